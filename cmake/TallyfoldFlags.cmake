@@ -1,0 +1,18 @@
+# Flags shared by everything that computes: warnings are errors, and no fused
+# multiply-add, so that a*b + c rounds twice exactly as JavaScript does.
+function(tallyfold_engine_flags target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror
+    -ffp-contract=off)
+endfunction()
+
+# The engine library itself reports failures as values, never by throwing.
+function(tallyfold_engine_library_flags target)
+  tallyfold_engine_flags(${target})
+  target_compile_options(${target} PRIVATE -fno-exceptions)
+endfunction()
+
+# The host and test tools: warnings are errors as well.
+function(tallyfold_tool_flags target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
