@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test suite: the engine
+# (natively), the host, the page in Chromium and the real app under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash dev/install-deps.sh --with-tests
+bash dev/build.sh
+cd build
+ctest --output-on-failure

@@ -1,0 +1,37 @@
+// The engine's face to the page: every function the views call, with results as
+// plain JavaScript objects named as the views read them. The only file that knows
+// Emscripten; each subsystem has its own block below.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <optional>
+#include <string>
+
+#include "common/amount_helpers.hpp"
+#include "common/number_text.hpp"
+
+using emscripten::function;
+using emscripten::val;
+
+namespace {
+
+val optionalNumber(std::optional<double> value) {
+  return value ? val(*value) : val::null();
+}
+
+val parseAmountJs(const std::string& text) { return optionalNumber(tallyfold::parseAmount(text)); }
+val leadingNumberJs(const std::string& text) { return optionalNumber(tallyfold::leadingNumber(text)); }
+val leadingIntegerJs(const std::string& text) { return optionalNumber(tallyfold::leadingInteger(text)); }
+double roundToJs(double x, int n) { return tallyfold::roundTo(x, n); }
+std::string formatFixedJs(double x, int n) { return tallyfold::formatFixed(x, n); }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(common) {
+  function("parseAmount", &parseAmountJs);
+  function("leadingNumber", &leadingNumberJs);
+  function("leadingInteger", &leadingIntegerJs);
+  function("roundTo", &roundToJs);
+  function("formatFixed", &formatFixedJs);
+  function("plainNumberText", &tallyfold::plainNumberText);
+}
