@@ -1,0 +1,85 @@
+#include "tools/validate/id_card.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/white_space.hpp"
+
+namespace tallyfold {
+
+namespace {
+
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Callers pass only ASCII digits.
+int decimalValue(std::string_view digits) {
+  int value = 0;
+  for (const char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+IdCheckResult failure(const char* code) {
+  IdCheckResult result;
+  result.error = code;
+  return result;
+}
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month) {
+  static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
+}
+
+bool hasIdLayout(std::string_view id) {
+  if (id.size() != 18) return false;
+  const std::string_view body = id.substr(0, 17);
+  return std::all_of(body.begin(), body.end(), isAsciiDigit) &&
+         (isAsciiDigit(id[17]) || id[17] == 'X');
+}
+
+char checkCharFor(std::string_view body) {
+  int sum = 0;  // [0, 17 * 9 * 10]
+  for (std::size_t i = 0; i < idCheckWeights.size(); ++i) sum += (body[i] - '0') * idCheckWeights[i];
+  return idCheckChars[static_cast<std::size_t>(sum % 11)];
+}
+
+}  // namespace
+
+std::string normalizeIdText(std::string_view text) {
+  std::string out = removeWhiteSpace(trimWhiteSpace(text));
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+bool isValidBirthDate(int year, int month, int day) {
+  return year >= 1900 && year <= 2100 && month >= 1 && month <= 12 && day >= 1 &&
+         day <= daysInMonth(year, month);
+}
+
+IdCheckResult validateIdCard(std::string_view text) {
+  std::string id = normalizeIdText(text);
+  if (id.empty()) return failure("empty");
+  if (!hasIdLayout(id)) return failure("format");
+
+  const std::string_view view = id;
+  const std::string_view year = view.substr(6, 4);
+  const std::string_view month = view.substr(10, 2);
+  const std::string_view day = view.substr(12, 2);
+  if (!isValidBirthDate(decimalValue(year), decimalValue(month), decimalValue(day))) {
+    return failure("birthDate");
+  }
+  if (id[17] != checkCharFor(view.substr(0, 17))) return failure("checksum");
+
+  IdCheckResult result;
+  result.ok = true;
+  result.region = id.substr(0, 6);
+  result.birth = std::string(year) + "-" + std::string(month) + "-" + std::string(day);
+  result.gender = decimalValue(view.substr(14, 3)) % 2 == 1 ? "male" : "female";
+  result.id = std::move(id);
+  return result;
+}
+
+}  // namespace tallyfold

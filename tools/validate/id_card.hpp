@@ -1,0 +1,41 @@
+#pragma once
+// The format check of an 18-character resident identity card number: layout, the
+// birth date inside it and the ISO 7064 MOD 11-2 check character. Pure functions:
+// a number passed in is neither kept nor written anywhere.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tallyfold {
+
+// 2^(17 - i) mod 11 for the first 17 digits, left to right.
+inline constexpr std::array<int, 17> idCheckWeights{7, 9, 10, 5, 8, 4, 2, 1, 6, 3,
+                                                    7, 9, 10, 5, 8, 4, 2};
+
+// The check character is idCheckChars[weighted sum mod 11].
+inline constexpr std::string_view idCheckChars = "10X98765432";
+
+// ok: id (normalised), region (first six), birth ("2000-01-01"), gender ("male" or
+// "female"). Failure: error is "empty", "format", "birthDate" or "checksum".
+struct IdCheckResult {
+  bool ok = false;
+  std::string error;
+  std::string id;
+  std::string region;
+  std::string birth;
+  std::string gender;
+};
+
+// Trimmed, upper-cased, inner white space removed: " 1101 0519 9x " -> "110105199X".
+// Only ASCII letters change case: no other letter can make a valid number.
+std::string normalizeIdText(std::string_view text);
+
+// A Gregorian date with 1900 <= year <= 2100: isValidBirthDate(2000, 2, 29) is true,
+// isValidBirthDate(1900, 2, 29) is false.
+bool isValidBirthDate(int year, int month, int day);
+
+// validateIdCard("00000019991231002x") -> ok, id "00000019991231002X", birth
+// "1999-12-31", gender "female". Reports only the first failure.
+IdCheckResult validateIdCard(std::string_view text);
+
+}  // namespace tallyfold
