@@ -1,0 +1,22 @@
+#include "tools/amount/pasted_lines.hpp"
+
+#include "common/white_space.hpp"
+
+namespace tallyfold {
+
+std::vector<PastedLine> splitPastedLines(std::string_view text) {
+  std::vector<PastedLine> lines;
+  int number = 1;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find('\n', start);
+    // The carriage return of CR LF is white space, so trimming takes it off.
+    const std::string_view line =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    lines.push_back({number++, trimWhiteSpace(line)});
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
+}  // namespace tallyfold

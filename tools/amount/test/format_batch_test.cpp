@@ -1,0 +1,80 @@
+#include "tools/amount/format_batch.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/amount/amount_format.hpp"
+
+namespace tallyfold {
+namespace {
+
+std::vector<FormatBatchRow> thousandsBatch(std::string_view text, int digits = 2) {
+  return runBatch(text, [digits](std::string_view line) { return formatThousands(line, digits); });
+}
+
+struct ExpectedRow {
+  int line;
+  const char* input;
+  const char* output;
+  const char* error;  // nullptr: no error
+};
+
+void expectRows(const std::vector<FormatBatchRow>& rows, const std::vector<ExpectedRow>& expected) {
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i));
+    EXPECT_EQ(rows[i].line, expected[i].line);
+    EXPECT_EQ(rows[i].input, expected[i].input);
+    EXPECT_EQ(rows[i].output, expected[i].output);
+    if (expected[i].error == nullptr) {
+      EXPECT_FALSE(rows[i].error.has_value()) << *rows[i].error;
+    } else {
+      EXPECT_EQ(rows[i].error, expected[i].error);
+    }
+  }
+}
+
+TEST(RunBatch, ConvertsEachLineAndKeepsEmptyLinesInTheNumbering) {
+  expectRows(thousandsBatch("1000\n\n1234.56\nabc"), {
+                                                         {1, "1000", "1,000.00", nullptr},
+                                                         {2, "", "", nullptr},
+                                                         {3, "1234.56", "1,234.56", nullptr},
+                                                         {4, "abc", "", "请输入有效数字"},
+                                                     });
+}
+
+TEST(RunBatch, ReadsCarriageReturnLineFeedLikeLineFeed) {
+  const std::vector<FormatBatchRow> crlf = thousandsBatch("1000\r\n\r\n 1234.56 \r\nabc\r\n");
+  expectRows(crlf, {
+                       {1, "1000", "1,000.00", nullptr},
+                       {2, "", "", nullptr},
+                       {3, "1234.56", "1,234.56", nullptr},
+                       {4, "abc", "", "请输入有效数字"},
+                       {5, "", "", nullptr},
+                   });
+}
+
+TEST(RunBatch, GivesOnlyEmptyRowsForBlankText) {
+  expectRows(thousandsBatch(""), {{1, "", "", nullptr}});
+  expectRows(thousandsBatch(" \n\t\n\u3000"), {
+                                                  {1, "", "", nullptr},
+                                                  {2, "", "", nullptr},
+                                                  {3, "", "", nullptr},
+                                              });
+}
+
+TEST(RunBatch, KeepsMarkupInTheInputAsText) {
+  expectRows(thousandsBatch("<b>1</b>"), {{1, "<b>1</b>", "", "请输入有效数字"}});
+}
+
+TEST(RunBatch, UsesTheDecimalsOfTheGivenConversion) {
+  expectRows(thousandsBatch("1234.5\n-2.5", 0), {
+                                                    {1, "1234.5", "1,235", nullptr},
+                                                    {2, "-2.5", "-3", nullptr},
+                                                });
+}
+
+}  // namespace
+}  // namespace tallyfold
