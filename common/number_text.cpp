@@ -1,0 +1,87 @@
+#include "common/number_text.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tallyfold {
+
+namespace {
+
+// mantissa * 10^exponent
+struct Decimal {
+  std::uint64_t mantissa;
+  int exponent;
+};
+
+bool readsBackAs(Decimal candidate, double x) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(candidate.mantissa),
+                candidate.exponent);
+  return std::strtod(text, nullptr) == x;
+}
+
+// The p-digit decimal nearest to x (x > 0), as printf rounds it from the exact binary value.
+Decimal nearestDecimal(double x, int digits) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.*e", digits - 1, x);
+  Decimal result{0, 0};
+  const char* c = text;
+  for (; *c != 'e'; ++c) {
+    if (*c != '.') result.mantissa = result.mantissa * 10 + static_cast<std::uint64_t>(*c - '0');
+  }
+  result.exponent = static_cast<int>(std::strtol(c + 1, nullptr, 10)) - (digits - 1);
+  return result;
+}
+
+std::uint64_t powerOfTen(int n) {
+  std::uint64_t value = 1;
+  while (n-- > 0) value *= 10;
+  return value;
+}
+
+// Shortest digits that read back as x (x > 0, finite). The nearest p-digit decimal can
+// miss when x is a power of two, whose rounding interval is narrower below than above;
+// then the neighbour on the far side may still read back, so both neighbours are tried.
+Decimal shortestDecimal(double x) {
+  for (int digits = 1;; ++digits) {
+    const Decimal nearest = nearestDecimal(x, digits);
+    if (digits == 17 || readsBackAs(nearest, x)) return nearest;
+    const std::uint64_t smallest = powerOfTen(digits - 1);
+    Decimal above{nearest.mantissa + 1, nearest.exponent};
+    if (above.mantissa == smallest * 10) above = {smallest, nearest.exponent + 1};
+    if (readsBackAs(above, x)) return above;
+    Decimal below{nearest.mantissa - 1, nearest.exponent};
+    if (below.mantissa < smallest) below = {smallest * 10 - 1, nearest.exponent - 1};
+    if (readsBackAs(below, x)) return below;
+  }
+}
+
+}  // namespace
+
+std::string plainNumberText(double x) {
+  if (std::isnan(x)) return "NaN";
+  if (x == 0) return "0";
+  if (x < 0) return "-" + plainNumberText(-x);
+  if (std::isinf(x)) return "Infinity";
+
+  const Decimal shortest = shortestDecimal(x);
+  std::string digits = std::to_string(shortest.mantissa);
+  // x = 0.digits * 10^point
+  const int point = shortest.exponent + static_cast<int>(digits.size());
+  digits.erase(digits.find_last_not_of('0') + 1);
+  const int count = static_cast<int>(digits.size());
+
+  if (count <= point && point <= 21) return digits + std::string(point - count, '0');
+  if (0 < point && point <= 21) return digits.substr(0, point) + "." + digits.substr(point);
+  if (-6 < point && point <= 0) return "0." + std::string(-point, '0') + digits;
+
+  const int exponent = point - 1;
+  std::string text = digits.substr(0, 1);
+  if (count > 1) text += "." + digits.substr(1);
+  text += exponent < 0 ? "e-" : "e+";
+  return text + std::to_string(std::abs(exponent));
+}
+
+}  // namespace tallyfold
