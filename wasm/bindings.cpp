@@ -9,6 +9,8 @@
 
 #include "common/amount_helpers.hpp"
 #include "common/number_text.hpp"
+#include "tools/validate/bank_card.hpp"
+#include "tools/validate/id_card.hpp"
 
 using emscripten::function;
 using emscripten::val;
@@ -34,4 +36,42 @@ EMSCRIPTEN_BINDINGS(common) {
   function("roundTo", &roundToJs);
   function("formatFixed", &formatFixedJs);
   function("plainNumberText", &tallyfold::plainNumberText);
+}
+
+namespace {
+
+val validateIdCardJs(const std::string& text) {
+  const tallyfold::IdCheckResult result = tallyfold::validateIdCard(text);
+  val out = val::object();
+  out.set("ok", result.ok);
+  if (!result.ok) {
+    out.set("error", result.error);
+    return out;
+  }
+  out.set("id", result.id);
+  out.set("region", result.region);
+  out.set("birth", result.birth);
+  out.set("gender", result.gender);
+  return out;
+}
+
+val validateBankCardJs(const std::string& text) {
+  const tallyfold::CardCheckResult result = tallyfold::validateBankCard(text);
+  val out = val::object();
+  out.set("ok", result.ok);
+  if (!result.ok) {
+    out.set("error", result.error);
+    return out;
+  }
+  out.set("number", result.number);
+  out.set("length", result.length);
+  out.set("masked", result.masked);
+  return out;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(validation) {
+  function("validateIdCard", &validateIdCardJs);
+  function("validateBankCard", &validateBankCardJs);
 }
