@@ -1,0 +1,7 @@
+// What tool modules use from the shell.
+export { translate, getLocale } from './i18n.js';
+export { showToast } from './toast.js';
+export { copyText } from './clipboard.js';
+export { bindSingleInputTool } from './single-input.js';
+export { showView } from './views.js';
+export { setText, textElement } from './dom-text.js';

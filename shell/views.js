@@ -1,0 +1,59 @@
+// The 17 views, switching between them, and loading each tool's module on its first visit.
+
+/** Every view id, in sidebar order. */
+export const VIEWS = Object.freeze([
+  'home', 'rmb', 'rmb-reverse', 'check-date', 'format', 'tax', 'date-calc', 'calendar',
+  'interest', 'loan', 'depreciation', 'allocate', 'iit', 'validate', 'settings', 'about', 'license',
+]);
+
+/** For each view with a tool: loads its module (and what it imports) and yields its init function. */
+export const toolLoaders = Object.freeze({
+  rmb: async () => (await import('/assets/tools/amount/rmb-view.js')).initRmb,
+});
+
+/** Whether each tool's init function has run. */
+export const initialisedTools = Object.seal(
+  Object.fromEntries(Object.keys(toolLoaders).map((viewId) => [viewId, false])),
+);
+
+const loadsUnderWay = new Map();
+
+/**
+ * Loads and initialises a view's tool once. Overlapping calls share one load; a failed
+ * load or init leaves the view unbound and the next call tries again.
+ */
+export function ensureToolLoaded(viewId) {
+  if (!Object.hasOwn(toolLoaders, viewId) || initialisedTools[viewId]) return Promise.resolve();
+  let load = loadsUnderWay.get(viewId);
+  if (!load) {
+    load = (async () => {
+      const init = await toolLoaders[viewId]();
+      await init();
+      initialisedTools[viewId] = true;
+    })()
+      .catch(() => {})
+      .finally(() => loadsUnderWay.delete(viewId));
+    loadsUnderWay.set(viewId, load);
+  }
+  return load;
+}
+
+/** Makes a view current and marks its navigation entries; unknown ids are ignored. */
+export function showView(viewId) {
+  if (!VIEWS.includes(viewId)) return;
+  for (const entry of document.querySelectorAll('[data-view]')) {
+    if (entry.dataset.view) entry.classList.toggle('active', entry.dataset.view === viewId);
+  }
+  for (const section of document.querySelectorAll('.view')) {
+    section.classList.toggle('active', section.id === `view-${viewId}`);
+  }
+  ensureToolLoaded(viewId);
+}
+
+/** Binds the navigation entries and the page-wide "tallyfold-navigate" request. */
+export function bindNavigation() {
+  for (const entry of document.querySelectorAll('[data-view]')) {
+    entry.addEventListener('click', () => showView(entry.dataset.view));
+  }
+  document.addEventListener('tallyfold-navigate', (event) => showView(event.detail));
+}
