@@ -1,0 +1,151 @@
+#include "tools/amount/rmb_reader.hpp"
+
+#include <algorithm>
+
+#include "common/amount_helpers.hpp"
+#include "common/utf8.hpp"
+#include "common/white_space.hpp"
+#include "tools/amount/rmb_tables.hpp"
+
+namespace tallyfold {
+
+namespace {
+
+RmbReaderResult failure(std::string error) {
+  return {.ok = false, .amount = 0, .text = {}, .error = std::move(error)};
+}
+
+std::optional<double> charValue(char32_t c) {
+  for (const RmbCharValue& entry : rmbCharValues) {
+    if (entry.character == c) return entry.value;
+  }
+  return std::nullopt;
+}
+
+// The digits that may stand before 角 or 分: 零 to 玖 and 一 to 九, not 拾 or 十.
+std::optional<int> digitValue(char32_t c) {
+  if (c == U'零') return 0;
+  const std::optional<double> value = charValue(c);
+  if (value && *value >= 1 && *value <= 9) return static_cast<int>(*value);
+  return std::nullopt;
+}
+
+// Removes a leading 负, "(负", "（负", each with an optional closing parenthesis after it.
+bool takeSignMarker(std::string_view& text) {
+  std::string_view rest = text;
+  for (std::string_view open : {"(", "（"}) {
+    if (rest.starts_with(open)) {
+      rest.remove_prefix(open.size());
+      break;
+    }
+  }
+  if (!rest.starts_with("负")) return false;
+  rest.remove_prefix(std::string_view("负").size());
+  for (std::string_view close : {")", "）"}) {
+    if (rest.starts_with(close)) {
+      rest.remove_prefix(close.size());
+      break;
+    }
+  }
+  text = trimWhiteSpace(rest);
+  return true;
+}
+
+std::u32string withoutWord(std::u32string_view text, std::u32string_view word) {
+  std::u32string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (text.substr(pos).starts_with(word)) {
+      pos += word.size();
+    } else {
+      out += text[pos++];
+    }
+  }
+  return out;
+}
+
+// The readable part: white space, 人民币, 整 and 正 removed.
+std::u32string significantCharacters(std::string_view text) {
+  std::u32string compact;
+  for (char32_t c : toCodePoints(text)) {
+    if (!isWhiteSpace(c)) compact += c;
+  }
+  compact = withoutWord(compact, U"人民币");
+  std::erase_if(compact, [](char32_t c) { return c == U'整' || c == U'正'; });
+  return compact;
+}
+
+// The digit directly before the leftmost digit-unit pair, or 0.
+int decimalDigit(std::u32string_view text, char32_t unit) {
+  for (std::size_t pos = 0; pos + 1 < text.size(); ++pos) {
+    if (text[pos + 1] == unit) {
+      if (const std::optional<int> digit = digitValue(text[pos])) return *digit;
+    }
+  }
+  return 0;
+}
+
+std::u32string withoutDecimalPairs(std::u32string_view text) {
+  std::u32string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (pos + 1 < text.size() && (text[pos + 1] == U'角' || text[pos + 1] == U'分') &&
+        digitValue(text[pos])) {
+      pos += 2;
+    } else {
+      out += text[pos++];
+    }
+  }
+  return out;
+}
+
+// Everything before the later of the first 圆 and the first 元, when there is either.
+std::u32string_view beforeCurrencyWord(std::u32string_view text) {
+  const std::size_t yuan = text.find(U'圆');
+  const std::size_t yuanCommon = text.find(U'元');
+  if (yuan == std::u32string_view::npos) return text.substr(0, yuanCommon);
+  if (yuanCommon == std::u32string_view::npos) return text.substr(0, yuan);
+  return text.substr(0, std::max(yuan, yuanCommon));
+}
+
+}  // namespace
+
+RmbReaderResult rmbParseUppercase(std::string_view uppercaseText) {
+  std::string_view trimmed = trimWhiteSpace(uppercaseText);
+  if (trimmed.empty()) return failure("请输入大写金额");
+  const bool negative = takeSignMarker(trimmed);
+
+  const std::u32string characters = significantCharacters(trimmed);
+  const int jiao = decimalDigit(characters, U'角');
+  const int fen = decimalDigit(characters, U'分');
+  const std::u32string integerPart = withoutDecimalPairs(characters);
+  const std::optional<double> integer = parseUppercaseInteger(beforeCurrencyWord(integerPart));
+  if (!integer) return failure("无法识别的大写格式");
+
+  double amount = *integer + jiao * 0.1 + fen * 0.01;
+  if (negative) amount = -amount;
+  amount = roundTo(amount, 2);
+  return {.ok = true, .amount = amount, .text = formatFixed(amount, 2), .error = {}};
+}
+
+std::optional<double> parseUppercaseInteger(std::u32string_view text) {
+  double total = 0;    // finished sections
+  double section = 0;  // since the last group unit
+  double digit = 0;    // pending
+  for (char32_t c : text) {
+    const std::optional<double> value = charValue(c);
+    if (!value) return std::nullopt;
+    if (*value < 10) {
+      digit = *value;
+    } else if (*value < 10000) {
+      section += *value * (digit == 0 ? 1 : digit);
+      digit = 0;
+    } else {
+      section += digit;
+      total += section * *value;
+      section = 0;
+      digit = 0;
+    }
+  }
+  return total + section + digit;
+}
+
+}  // namespace tallyfold

@@ -1,0 +1,116 @@
+#include "tools/amount/rmb_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace tallyfold {
+namespace {
+
+TEST(RmbParseUppercase, ReadsUppercaseAmounts) {
+  struct Case {
+    const char* input;
+    double amount;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"壹仟贰佰叁拾肆圆伍角陆分", 1234.56, "1234.56"},
+      {"陆分伍角壹圆", 1.56, "1.56"},  // decimal pairs count wherever they stand
+      {"人民币壹佰圆整", 100, "100.00"},
+      {"人 民 币 壹 佰 圆 整", 100, "100.00"},
+      {"\u3000人民币\t壹佰圆整\n", 100, "100.00"},
+      {"壹佰元正", 100, "100.00"},
+      {"十五元", 15, "15.00"},
+      {"一百零五元正", 105, "105.00"},
+      {"壹万零伍拾", 10050, "10050.00"},
+      {"负壹佰圆", -100, "-100.00"},
+      {"(负)壹佰圆", -100, "-100.00"},
+      {"（负）壹佰圆整", -100, "-100.00"},
+      {"（负壹佰圆", -100, "-100.00"},  // what follows 圆 is ignored
+      {"负 壹佰圆", -100, "-100.00"},
+      {"零圆整", 0, "0.00"},
+      {"零", 0, "0.00"},
+      {"整", 0, "0.00"},
+      {"圆", 0, "0.00"},
+      {"负零圆", -0.0, "0.00"},
+      {"角", 0.1, "0.10"},  // a stray 角 or 分 counts as a digit of that value
+      {"分", 0.01, "0.01"},
+      {"壹圆零伍分", 1.05, "1.05"},
+      {"壹拾圆零伍角", 10.5, "10.50"},
+      {"伍角", 0.5, "0.50"},
+      {"叁角", 0.3, "0.30"},
+      {"壹圆伍角陆", 1.5, "1.50"},  // the 陆 after 圆 is ignored
+      {"壹圆十角", 1, "1.00"},      // 十 is no jiao digit
+      {"壹万亿", 10000, "10000.00"},  // group units do not compound
+      {"壹亿贰仟万", 120000000, "120000000.00"},
+      {"壹贰", 2, "2.00"},
+      {"壹圆贰元", 2, "2.00"},  // cut at 元; 圆 reads as the digit 0
+      {"壹佰圆整。", 100, "100.00"},
+      {"壹佰圆负", 100, "100.00"},
+      {"壹佰圆\xFF", 100, "100.00"},
+      {"玖仟玖佰玖拾玖兆玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分", 1e16,
+       "10000000000000000.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const RmbReaderResult result = rmbParseUppercase(c.input);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.amount, c.amount);
+    EXPECT_EQ(result.text, c.text);
+  }
+}
+
+TEST(RmbParseUppercase, RefusesBlankAndUnknownCharacters) {
+  struct Case {
+    const char* input;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"", "请输入大写金额"},
+      {" \u3000\t", "请输入大写金额"},
+      {"负（壹佰圆）", "无法识别的大写格式"},   // the （ stays before 圆
+      {"人民币负壹佰圆", "无法识别的大写格式"},  // the sign is looked for first
+      {"负负壹圆", "无法识别的大写格式"},
+      {"两元", "无法识别的大写格式"},
+      {"〇元", "无法识别的大写格式"},
+      {"壹佰负圆", "无法识别的大写格式"},
+      {"100元", "无法识别的大写格式"},
+      {"壹\xFF佰圆", "无法识别的大写格式"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const RmbReaderResult result = rmbParseUppercase(c.input);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, c.error);
+  }
+}
+
+TEST(ParseUppercaseInteger, ReadsDigitsAndUnitsLeniently) {
+  struct Case {
+    std::u32string_view text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {U"", 0},
+      {U"零", 0},
+      {U"拾万", 100000},
+      {U"十五", 15},
+      {U"佰", 100},
+      {U"壹仟零壹", 1001},
+      {U"壹万亿", 10000},
+      {U"壹亿壹万", 100010000},
+      {U"壹万壹亿", 100010000},  // the order of sections is not enforced
+      {U"壹贰", 2},
+      {U"贰拾角", 20.1},  // currency words read as digits of their value
+      {U"两", std::nullopt},
+      {U"壹a", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.value));
+    EXPECT_EQ(parseUppercaseInteger(c.text), c.value);
+  }
+}
+
+}  // namespace
+}  // namespace tallyfold

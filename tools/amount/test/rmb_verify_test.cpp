@@ -1,0 +1,77 @@
+#include "tools/amount/rmb_verify.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/amount/rmb_uppercase.hpp"
+
+namespace tallyfold {
+namespace {
+
+TEST(RmbVerify, ComparesTheTypedAmountWithTheUppercaseToTheCent) {
+  struct Case {
+    const char* amountText;
+    const char* uppercaseText;
+    bool match;
+    double amount;
+    const char* rmb;
+    double parsedAmount;
+  };
+  const Case cases[] = {
+      {"1234.56", "壹仟贰佰叁拾肆圆伍角陆分", true, 1234.56, "壹仟贰佰叁拾肆圆伍角陆分", 1234.56},
+      {"1.005", "壹圆整", true, 1, "壹圆整", 1},
+      {"-0.004", "零圆整", true, -0.0, "负零圆整", 0},
+      {"(12.3)", "负壹拾贰圆叁角", true, -12.3, "负壹拾贰圆叁角", -12.3},
+      {"100", "壹佰零壹圆", false, 100, "壹佰圆整", 101},
+      {"100", "负壹佰圆", false, 100, "壹佰圆整", -100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.amountText) + " / " + c.uppercaseText);
+    const RmbCheckResult result = rmbVerify(c.amountText, c.uppercaseText);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.match, c.match);
+    EXPECT_EQ(result.amount, c.amount);
+    EXPECT_EQ(result.rmb, c.rmb);
+    EXPECT_EQ(result.parsedAmount, c.parsedAmount);
+  }
+}
+
+TEST(RmbVerify, FailsWithTheTypedAmountsErrorFirst) {
+  struct Case {
+    const char* amountText;
+    const char* uppercaseText;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"abc", "两元", "请输入有效的金额数字"},
+      {"100000000000000000000", "", "金额过大，暂不支持"},
+      {"5", "", "请输入大写金额"},
+      {"5", "两元", "无法识别的大写格式"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.amountText) + " / " + c.uppercaseText);
+    const RmbCheckResult result = rmbVerify(c.amountText, c.uppercaseText);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, c.error);
+  }
+}
+
+// Whatever the magnitude, the writer's cents are those of the rounded double, never a
+// hundredth cent, and the reader gets the same amount back from the text.
+TEST(RmbVerify, ReadsBackEveryWrittenAmount) {
+  for (double yuan = 1; yuan < 1e16; yuan *= 1.7) {
+    for (const char* cents : {"", ".99", ".995", ".994", ".01", ".5", ".05"}) {
+      const std::string amountText = std::to_string(static_cast<long long>(yuan)) + cents;
+      SCOPED_TRACE(amountText);
+      const RmbUppercaseResult written = rmbToUppercase(amountText);
+      if (!written.ok) continue;  // rounded up to 10^16
+      const RmbCheckResult result = rmbVerify(amountText, written.text);
+      ASSERT_TRUE(result.ok);
+      EXPECT_TRUE(result.match) << written.text << " read as " << result.parsedAmount;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tallyfold
