@@ -9,6 +9,9 @@
 
 #include "common/amount_helpers.hpp"
 #include "common/number_text.hpp"
+#include "tools/amount/rmb_reader.hpp"
+#include "tools/amount/rmb_uppercase.hpp"
+#include "tools/amount/rmb_verify.hpp"
 #include "tools/validate/bank_card.hpp"
 #include "tools/validate/id_card.hpp"
 
@@ -74,4 +77,55 @@ val validateBankCardJs(const std::string& text) {
 EMSCRIPTEN_BINDINGS(validation) {
   function("validateIdCard", &validateIdCardJs);
   function("validateBankCard", &validateBankCardJs);
+}
+
+namespace {
+
+val rmbToUppercaseJs(const std::string& amountText) {
+  const tallyfold::RmbUppercaseResult result = tallyfold::rmbToUppercase(amountText);
+  val out = val::object();
+  out.set("ok", result.ok);
+  if (!result.ok) {
+    out.set("error", result.error);
+    return out;
+  }
+  out.set("text", result.text);
+  out.set("amount", result.amount);
+  return out;
+}
+
+val rmbParseUppercaseJs(const std::string& uppercaseText) {
+  const tallyfold::RmbReaderResult result = tallyfold::rmbParseUppercase(uppercaseText);
+  val out = val::object();
+  out.set("ok", result.ok);
+  if (!result.ok) {
+    out.set("error", result.error);
+    return out;
+  }
+  out.set("amount", result.amount);
+  out.set("text", result.text);
+  return out;
+}
+
+val rmbVerifyJs(const std::string& amountText, const std::string& uppercaseText) {
+  const tallyfold::RmbCheckResult result = tallyfold::rmbVerify(amountText, uppercaseText);
+  val out = val::object();
+  out.set("ok", result.ok);
+  if (!result.ok) {
+    out.set("error", result.error);
+    return out;
+  }
+  out.set("match", result.match);
+  out.set("amount", result.amount);
+  out.set("rmb", result.rmb);
+  out.set("parsedAmount", result.parsedAmount);
+  return out;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(amount_tools) {
+  function("rmbToUppercase", &rmbToUppercaseJs);
+  function("rmbParseUppercase", &rmbParseUppercaseJs);
+  function("rmbVerify", &rmbVerifyJs);
 }
