@@ -1,0 +1,42 @@
+#pragma once
+// Sharing a total among rows in proportion to their weights. Every share is
+// rounded to cents and the last row absorbs the rounding difference, so the shares
+// add up to the total.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyfold {
+
+struct AllocationRow {
+  int line = 0;       // among the non-empty lines, counting skipped ones
+  std::string input;  // the line, trimmed
+  double weight = 0;
+  double share = 0;
+  double ratio = 0;  // percentage of the weight sum, four decimals
+};
+
+struct AllocationResult {
+  bool ok = false;
+  std::string error;  // "invalidTotal", "emptyLines", "invalidWeight" or "zeroWeightSum"
+  double weightSum = 0;
+  double sumShares = 0;
+  std::vector<AllocationRow> rows;
+};
+
+// The leading number of one line after ASCII commas are dropped: "1,000" is 1000,
+// "50%" is 50, "3 units" is 3, "1，000" (full-width comma) is 1. Negative or
+// unreadable lines have no weight; zero is a weight.
+std::optional<double> parseWeight(std::string_view text);
+
+// Total "10000", weights "3\n2\n1": shares 5000.00, 3333.33 and 1666.67. Lines
+// without a weight are skipped but keep their line number.
+AllocationResult allocateByWeights(std::string_view total, std::string_view weights);
+
+// The rows as a tab-separated table with a Chinese header, an empty line and the
+// total line; lines joined by LF with none after the last. The input texts are
+// not copied.
+std::string allocationToTsv(const AllocationResult& result);
+
+}  // namespace tallyfold

@@ -1,0 +1,45 @@
+#include "tools/interest/annual_rate.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "common/amount_helpers.hpp"
+#include "common/white_space.hpp"
+
+namespace tallyfold {
+
+namespace {
+
+constexpr std::string_view fullWidthPercent = "\uFF05";
+
+std::string withAsciiPercent(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (text.substr(pos).starts_with(fullWidthPercent)) {
+      out += '%';
+      pos += fullWidthPercent.size();
+    } else {
+      out += text[pos++];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<double> parseAnnualRate(std::string_view text) {
+  const std::string rate = withAsciiPercent(trimWhiteSpace(text));
+  std::optional<double> value;
+  if (rate.ends_with('%')) {
+    value = leadingNumber(std::string_view(rate).substr(0, rate.size() - 1));
+    if (value) *value /= 100;
+  } else {
+    value = leadingNumber(rate);
+    if (value && *value > 1) *value /= 100;
+  }
+  if (!value || !std::isfinite(*value) || *value < 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace tallyfold

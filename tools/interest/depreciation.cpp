@@ -1,0 +1,67 @@
+#include "tools/interest/depreciation.hpp"
+
+#include <algorithm>
+
+#include "common/amount_helpers.hpp"
+#include "common/white_space.hpp"
+
+namespace tallyfold {
+
+namespace {
+
+DepreciationResult failure(const char* error) {
+  DepreciationResult result;
+  result.error = error;
+  return result;
+}
+
+// Every month takes the monthly amount, the last one what is left. When the
+// rounded monthly amount is too large for the life, a month never takes more than
+// is left, so the book value stops at the salvage value instead of passing it.
+std::vector<DepreciationRow> monthlyRows(double cost, double depreciable, double monthly,
+                                         int years) {
+  const int months = years * 12;
+  std::vector<DepreciationRow> rows;
+  rows.reserve(static_cast<std::size_t>(months));
+  double accumulated = 0;
+  for (int period = 1; period <= months; ++period) {
+    const double left = roundTo(depreciable - accumulated);
+    const double amount = period == months ? left : std::min(monthly, left);
+    accumulated = roundTo(accumulated + amount);
+    rows.push_back({period, (period + 11) / 12, (period - 1) % 12 + 1, amount, accumulated,
+                    roundTo(cost - accumulated)});
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::optional<int> parseUsefulYears(std::string_view text) {
+  const std::optional<double> years = leadingInteger(trimWhiteSpace(text));
+  if (!years || !(*years >= 1 && *years <= maxUsefulYears)) return std::nullopt;
+  return static_cast<int>(*years);
+}
+
+DepreciationResult computeDepreciation(const DepreciationInput& input) {
+  const std::optional<double> cost = parseAmount(input.cost);
+  if (!cost || *cost <= 0) return failure("invalidCost");
+  const std::optional<double> salvage =
+      input.salvage.empty() ? std::optional<double>(0.0) : parseAmount(input.salvage);
+  if (!salvage || *salvage < 0) return failure("invalidSalvage");
+  if (*salvage >= *cost) return failure("salvageTooHigh");
+  const std::optional<int> years = parseUsefulYears(input.years);
+  if (!years) return failure("invalidYears");
+
+  DepreciationResult result;
+  result.ok = true;
+  result.cost = roundTo(*cost);
+  result.salvage = roundTo(*salvage);
+  result.years = *years;
+  result.depreciable = roundTo(*cost - *salvage);
+  result.annual = roundTo(result.depreciable / *years);
+  result.monthly = roundTo(result.depreciable / (*years * 12));
+  result.schedule = monthlyRows(*cost, result.depreciable, result.monthly, *years);
+  return result;
+}
+
+}  // namespace tallyfold

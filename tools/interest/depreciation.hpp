@@ -1,0 +1,51 @@
+#pragma once
+// Straight-line depreciation over whole years, scheduled month by month; the last
+// month takes the rounding remainder so the accumulated total ends at the
+// depreciable amount exactly.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyfold {
+
+// Longer lives are refused as "invalidYears": a century is beyond any asset, and
+// every month is a row the page draws.
+inline constexpr int maxUsefulYears = 100;
+
+struct DepreciationInput {
+  std::string cost;
+  std::string salvage;  // empty text means no salvage
+  std::string years;
+};
+
+struct DepreciationRow {
+  int period = 0;  // [1, 12 * years]
+  int year = 0;    // [1, years]
+  int month = 0;   // [1, 12]
+  double amount = 0;
+  double accumulated = 0;
+  double bookValue = 0;
+};
+
+struct DepreciationResult {
+  bool ok = false;
+  std::string error;  // "invalidCost", "invalidSalvage", "salvageTooHigh" or "invalidYears"
+  double cost = 0;
+  double salvage = 0;
+  int years = 0;
+  double depreciable = 0;
+  double annual = 0;  // computed from the depreciable amount, not twelve months
+  double monthly = 0;
+  std::vector<DepreciationRow> schedule;
+};
+
+// The leading whole number of the trimmed text, 1 to maxUsefulYears:
+// "5.5" and "5年" are 5; "0", "" and "101" have no value.
+std::optional<int> parseUsefulYears(std::string_view text);
+
+// Cost 120000, salvage 5000, 5 years: 1916.67 a month for 59 months and 1916.47 in
+// the 60th; annual 23000.00.
+DepreciationResult computeDepreciation(const DepreciationInput& input);
+
+}  // namespace tallyfold

@@ -1,0 +1,125 @@
+#include "tools/interest/allocation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tallyfold {
+namespace {
+
+std::vector<double> shares(const AllocationResult& result) {
+  std::vector<double> out;
+  for (const AllocationRow& row : result.rows) out.push_back(row.share);
+  return out;
+}
+
+TEST(ParseWeight, ReadsTheLeadingNumberAfterDroppingAsciiCommas) {
+  const struct {
+    std::string text;
+    std::optional<double> expected;
+  } cases[] = {
+      {"3", 3.0},          {"  2.5\t", 2.5},        {"1,000", 1000.0},
+      {"1，000", 1.0},     {"50%", 50.0},           {"3 units", 3.0},
+      {"0", 0.0},          {".5", 0.5},             {"1e3", 1000.0},
+      {"", std::nullopt},  {"   ", std::nullopt}, {"-1", std::nullopt},
+      {"weight", std::nullopt}, {"Infinity", std::nullopt}, {"1e999", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parseWeight(c.text), c.expected);
+  }
+}
+
+TEST(AllocateByWeights, SharesTenThousandAsThreeTwoOne) {
+  const AllocationResult result = allocateByWeights("10000", "3\n2\n1");
+  ASSERT_TRUE(result.ok);
+  ASSERT_EQ(result.rows.size(), 3u);
+  EXPECT_EQ(shares(result), (std::vector<double>{5000, 3333.33, 1666.67}));
+  EXPECT_EQ(result.rows[0].ratio, 50);
+  EXPECT_EQ(result.rows[1].ratio, 33.3333);
+  EXPECT_EQ(result.rows[2].ratio, 16.6667);
+  EXPECT_EQ(result.weightSum, 6);
+  EXPECT_EQ(result.sumShares, 10000);
+  EXPECT_EQ(allocationToTsv(result),
+            "行\t权重\t比例\t分摊金额\n"
+            "1\t3\t50%\t5000.00\n"
+            "2\t2\t33.3333%\t3333.33\n"
+            "3\t1\t16.6667%\t1666.67\n"
+            "\n"
+            "合计\t6\t100%\t10000.00");
+}
+
+TEST(AllocateByWeights, TheLastRowAbsorbsTheRoundingDifference) {
+  const struct {
+    const char* total;
+    const char* weights;
+    std::vector<double> expected;
+  } cases[] = {
+      {"100", "1\n1\n1", {33.33, 33.33, 33.34}},
+      {"0.02", "1\n1\n1\n1", {0.01, 0.01, 0.01, -0.01}},
+      {"-100", "1\n2", {-33.33, -66.67}},
+      {"0", "1\n2", {0, 0}},
+      {"10", "0\n1", {0, 10}},
+      {"10", "1\n0", {10, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.total) + " by " + c.weights);
+    const AllocationResult result = allocateByWeights(c.total, c.weights);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(shares(result), c.expected);
+  }
+}
+
+TEST(AllocateByWeights, NumbersLinesAmongNonEmptyLinesAndSkipsLinesWithoutAWeight) {
+  const AllocationResult result =
+      allocateByWeights("90", "Weight\r\n\r\n 1 \n\n\t\nn/a\n2\r\n");
+  ASSERT_TRUE(result.ok);
+  ASSERT_EQ(result.rows.size(), 2u);
+  EXPECT_EQ(result.rows[0].line, 2);
+  EXPECT_EQ(result.rows[0].input, "1");
+  EXPECT_EQ(result.rows[1].line, 4);
+  EXPECT_EQ(result.rows[1].input, "2");
+  EXPECT_EQ(shares(result), (std::vector<double>{30, 60}));
+}
+
+TEST(AllocateByWeights, KeepsTheInputTextAsTyped) {
+  const AllocationResult result = allocateByWeights("1", "2 <b>kg</b>");
+  ASSERT_TRUE(result.ok);
+  EXPECT_EQ(result.rows[0].input, "2 <b>kg</b>");
+  EXPECT_EQ(result.rows[0].weight, 2);
+}
+
+TEST(AllocateByWeights, RoundsTheWeightSumToFourDecimals) {
+  const AllocationResult result = allocateByWeights("1", "0.1\n0.2");
+  ASSERT_TRUE(result.ok);
+  EXPECT_EQ(result.weightSum, 0.3);  // 0.1 + 0.2 is 0.30000000000000004
+}
+
+TEST(AllocateByWeights, ReportsTheFirstFailureInOrder) {
+  const struct {
+    const char* total;
+    const char* weights;
+    const char* error;
+  } cases[] = {
+      {"", "1", "invalidTotal"},
+      {"abc", "", "invalidTotal"},
+      {"100", "", "emptyLines"},
+      {"100", " \n\r\n\t", "emptyLines"},
+      {"100", "a\nb", "invalidWeight"},
+      {"100", "-1\n-2", "invalidWeight"},
+      {"100", "1e308\n1e308", "invalidWeight"},
+      {"100", "0\n0", "zeroWeightSum"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.total) + " by " + c.weights);
+    const AllocationResult result = allocateByWeights(c.total, c.weights);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_TRUE(result.rows.empty());
+  }
+}
+
+}  // namespace
+}  // namespace tallyfold
