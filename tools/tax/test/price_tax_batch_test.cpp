@@ -1,0 +1,125 @@
+#include "tools/tax/price_tax_batch.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tallyfold {
+namespace {
+
+struct ExpectedRow {
+  int line;
+  const char* input;
+  const char* excl;  // nullptr: the row failed with `error`
+  const char* tax;
+  const char* incl;
+  const char* rateText;
+  const char* error;
+};
+
+ExpectedRow ok(int line, const char* input, const char* excl, const char* tax, const char* incl,
+               const char* rateText) {
+  return {line, input, excl, tax, incl, rateText, nullptr};
+}
+
+ExpectedRow failed(int line, const char* input, const char* error) {
+  return {line, input, nullptr, nullptr, nullptr, nullptr, error};
+}
+
+void expectRows(const std::vector<PriceTaxBatchRow>& rows, const std::vector<ExpectedRow>& expected) {
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(expected[i].line));
+    EXPECT_EQ(rows[i].line, expected[i].line);
+    EXPECT_EQ(rows[i].input, expected[i].input);
+    if (expected[i].error != nullptr) {
+      EXPECT_EQ(rows[i].error, expected[i].error);
+      EXPECT_EQ(rows[i].excl + rows[i].tax + rows[i].incl + rows[i].rateText, "");
+      continue;
+    }
+    EXPECT_FALSE(rows[i].error.has_value()) << *rows[i].error;
+    EXPECT_EQ(rows[i].excl, expected[i].excl);
+    EXPECT_EQ(rows[i].tax, expected[i].tax);
+    EXPECT_EQ(rows[i].incl, expected[i].incl);
+    EXPECT_EQ(rows[i].rateText, expected[i].rateText);
+  }
+}
+
+constexpr std::string_view mixedColumn =
+    "1130\n"
+    "1000,6%\n"
+    "2000\t13%\n"
+    "abc\n"
+    "1000,\n"
+    "1,130\n"
+    "500;9\n"
+    "1000\uFF0C0.06\n"
+    "\n"
+    "300 ; 1";
+
+const std::vector<ExpectedRow> mixedColumnRows = {
+    ok(1, "1130", "1000.00", "130.00", "1130.00", "13%"),
+    ok(2, "1000,6%", "943.40", "56.60", "1000.00", "6%"),
+    ok(3, "2000\t13%", "1769.91", "230.09", "2000.00", "13%"),
+    failed(4, "abc", "请输入有效金额"),
+    failed(5, "1000,", "请输入有效税率（如 13 或 13%）"),
+    // The grouping comma cuts the line: amount 1 at its own rate of 130 %.
+    ok(6, "1,130", "0.43", "0.57", "1.00", "130%"),
+    ok(7, "500;9", "458.72", "41.28", "500.00", "9%"),
+    ok(8, "1000\uFF0C0.06", "943.40", "56.60", "1000.00", "6%"),
+    ok(10, "300 ; 1", "150.00", "150.00", "300.00", "100%"),
+};
+
+TEST(SplitPriceTaxBatch, SplitsEachLineAtItsOwnRateOrTheDefault) {
+  expectRows(splitPriceTaxBatch(mixedColumn, 0.13, TaxMode::inclusive), mixedColumnRows);
+}
+
+TEST(SplitPriceTaxBatch, ReadsCarriageReturnLineFeedLikeLineFeed) {
+  std::string crlf;
+  for (char c : mixedColumn) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  expectRows(splitPriceTaxBatch(crlf + "\r\n", 0.13, TaxMode::inclusive), mixedColumnRows);
+}
+
+TEST(SplitPriceTaxBatch, TakesOnlyTheFirstTwoFieldsAndEveryKindOfSeparator) {
+  expectRows(splitPriceTaxBatch(" 1000\uFF1B6 \n1000,6,junk;more\n1000\t,9", 0.13, TaxMode::exclusive),
+             {
+                 ok(1, "1000\uFF1B6", "1000.00", "60.00", "1060.00", "6%"),
+                 ok(2, "1000,6,junk;more", "1000.00", "60.00", "1060.00", "6%"),
+                 failed(3, "1000\t,9", "请输入有效税率（如 13 或 13%）"),
+             });
+}
+
+TEST(SplitPriceTaxBatch, UsesTheDirectionForEveryLine) {
+  expectRows(splitPriceTaxBatch("1000\n1000,9%", 0.13, TaxMode::exclusive),
+             {
+                 ok(1, "1000", "1000.00", "130.00", "1130.00", "13%"),
+                 ok(2, "1000,9%", "1000.00", "90.00", "1090.00", "9%"),
+             });
+}
+
+TEST(SplitPriceTaxBatch, GivesNoRowsForBlankText) {
+  EXPECT_TRUE(splitPriceTaxBatch("", 0.13).empty());
+  EXPECT_TRUE(splitPriceTaxBatch("\n \r\n\t\n", 0.13).empty());
+}
+
+TEST(PriceTaxBatchTsv, WritesAChineseHeaderAndOneLinePerRow) {
+  const std::vector<PriceTaxBatchRow> rows =
+      splitPriceTaxBatch("1130\n\n2000\t13%\nabc\n<b>5</b>", 0.13, TaxMode::inclusive);
+  EXPECT_EQ(priceTaxBatchTsv(rows),
+            "输入\t不含税\t税额\t含税\t税率\n"
+            "1130\t1000.00\t130.00\t1130.00\t13%\n"
+            "2000\t13%\t1769.91\t230.09\t2000.00\t13%\n"
+            "abc\t请输入有效金额\n"
+            "<b>5</b>\t请输入有效金额");
+}
+
+TEST(PriceTaxBatchTsv, IsTheHeaderAloneWithoutRows) {
+  EXPECT_EQ(priceTaxBatchTsv({}), "输入\t不含税\t税额\t含税\t税率");
+}
+
+}  // namespace
+}  // namespace tallyfold
