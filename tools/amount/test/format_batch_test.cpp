@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/amount/amount_format.hpp"
+#include "tools/amount/rmb_uppercase.hpp"
 
 namespace tallyfold {
 namespace {
@@ -74,6 +75,16 @@ TEST(RunBatch, UsesTheDecimalsOfTheGivenConversion) {
                                                     {1, "1234.5", "1,235", nullptr},
                                                     {2, "-2.5", "-3", nullptr},
                                                 });
+}
+
+TEST(RunBatch, WritesUppercaseWithTheUppercaseWriter) {
+  expectRows(runBatch("1000\n1234.56\nabc\n1e16", rmbToUppercase),
+             {
+                 {1, "1000", "壹仟圆整", nullptr},
+                 {2, "1234.56", "壹仟贰佰叁拾肆圆伍角陆分", nullptr},
+                 {3, "abc", "", "请输入有效的金额数字"},
+                 {4, "1e16", "", "请输入有效的金额数字"},
+             });
 }
 
 }  // namespace
