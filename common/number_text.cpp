@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace tallyfold {
 
@@ -45,7 +46,17 @@ std::uint64_t powerOfTen(int n) {
 // miss when x is a power of two, whose rounding interval is narrower below than above;
 // then the neighbour on the far side may still read back, so both neighbours are tried.
 Decimal shortestDecimal(double x) {
-  for (int digits = 1;; ++digits) {
+  // For a normal double, every decimal of at most 15 significant digits that reads back
+  // as x is the 15-digit rounding of x with zeros appended (the double's rounding
+  // interval is far narrower than that grid), so one try covers 1 to 15 digits; the
+  // caller drops the trailing zeros. Subnormals hold fewer bits and take the long road.
+  int digits = 1;
+  if (x >= std::numeric_limits<double>::min()) {
+    const Decimal nearest = nearestDecimal(x, 15);
+    if (readsBackAs(nearest, x)) return nearest;
+    digits = 16;
+  }
+  for (;; ++digits) {
     const Decimal nearest = nearestDecimal(x, digits);
     if (digits == 17 || readsBackAs(nearest, x)) return nearest;
     const std::uint64_t smallest = powerOfTen(digits - 1);
@@ -58,30 +69,44 @@ Decimal shortestDecimal(double x) {
   }
 }
 
-}  // namespace
-
-std::string plainNumberText(double x) {
-  if (std::isnan(x)) return "NaN";
-  if (x == 0) return "0";
-  if (x < 0) return "-" + plainNumberText(-x);
-  if (std::isinf(x)) return "Infinity";
-
-  const Decimal shortest = shortestDecimal(x);
+// JavaScript's layout of x > 0: plain digits below 1e21 and from 1e-6, else d.ddde+N.
+std::string layout(Decimal shortest) {
   std::string digits = std::to_string(shortest.mantissa);
   // x = 0.digits * 10^point
   const int point = shortest.exponent + static_cast<int>(digits.size());
   digits.erase(digits.find_last_not_of('0') + 1);
   const int count = static_cast<int>(digits.size());
 
-  if (count <= point && point <= 21) return digits + std::string(point - count, '0');
-  if (0 < point && point <= 21) return digits.substr(0, point) + "." + digits.substr(point);
-  if (-6 < point && point <= 0) return "0." + std::string(-point, '0') + digits;
+  std::string text;
+  if (count <= point && point <= 21) {
+    text = digits;
+    text.append(point - count, '0');
+  } else if (0 < point && point <= 21) {
+    text = digits;
+    text.insert(point, 1, '.');
+  } else if (-6 < point && point <= 0) {
+    text = "0.";
+    text.append(-point, '0');
+    text += digits;
+  } else {
+    const int exponent = point - 1;
+    text = digits;
+    if (count > 1) text.insert(1, 1, '.');
+    text += exponent < 0 ? "e-" : "e+";
+    text += std::to_string(std::abs(exponent));
+  }
+  return text;
+}
 
-  const int exponent = point - 1;
-  std::string text = digits.substr(0, 1);
-  if (count > 1) text += "." + digits.substr(1);
-  text += exponent < 0 ? "e-" : "e+";
-  return text + std::to_string(std::abs(exponent));
+}  // namespace
+
+std::string plainNumberText(double x) {
+  if (std::isnan(x)) return "NaN";
+  if (x == 0) return "0";
+  std::string text = x < 0 ? "-" : "";
+  const double magnitude = std::fabs(x);
+  text += std::isinf(magnitude) ? "Infinity" : layout(shortestDecimal(magnitude));
+  return text;
 }
 
 }  // namespace tallyfold
