@@ -23,8 +23,10 @@ std::vector<std::string> amountTexts() {
     std::uint64_t yuan = random() % 10;
     for (int d = 1; d < digits; ++d) yuan = yuan * 10 + random() % 10;
     const auto cents = random() % 100;
-    std::string text = std::to_string(yuan) + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
-    if (random() % 4 == 0) text.insert(0, "-");
+    std::string text = random() % 4 == 0 ? "-" : "";
+    text += std::to_string(yuan);
+    text += cents < 10 ? ".0" : ".";
+    text += std::to_string(cents);
     texts.push_back(std::move(text));
   }
   return texts;
@@ -34,7 +36,9 @@ std::vector<std::string> uppercaseTexts() {
   std::vector<std::string> texts;
   texts.reserve(amountCount);
   for (const std::string& amount : amountTexts()) {
-    texts.push_back("人民币" + tallyfold::rmbToUppercase(amount).text);
+    std::string text = "人民币";
+    text += tallyfold::rmbToUppercase(amount).text;
+    texts.push_back(std::move(text));
   }
   return texts;
 }
