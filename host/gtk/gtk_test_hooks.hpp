@@ -1,0 +1,25 @@
+// GTK 3 + WebKitGTK backend of the host.
+// Needs webkit2gtk-4.1 >= 2.40 and gtk+-3.0 >= 3.22 (pkg-config), Linux/X11 or Wayland.
+#pragma once
+#include <string_view>
+
+#include "host/app_identity.hpp"
+#include "host/gtk/gtk_compat.hpp"
+
+namespace tallyfold {
+
+// Only the test executable (tallyfold-test) lets WebDriver drive the window and
+// answers the start-up report; the product compiles these hooks away.
+#ifdef TALLYFOLD_TEST_BUILD
+inline constexpr bool automationBuild = true;
+void allowAutomation(WebKitWebContext* context, GtkWindow* window, WebKitWebView* view,
+                     const AppIdentity& identity);
+// True when the request was a test-only one and has been answered.
+bool answerTestRequest(std::string_view json);
+#else
+inline constexpr bool automationBuild = false;
+inline void allowAutomation(WebKitWebContext*, GtkWindow*, WebKitWebView*, const AppIdentity&) {}
+inline bool answerTestRequest(std::string_view) { return false; }
+#endif
+
+}  // namespace tallyfold

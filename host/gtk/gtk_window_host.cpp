@@ -1,0 +1,238 @@
+// GTK 3 + WebKitGTK backend of the host.
+// Needs webkit2gtk-4.1 >= 2.40 and gtk+-3.0 >= 3.22 (pkg-config), Linux/X11 or Wayland.
+#include "host/gtk/gtk_window_host.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/gtk/gtk_test_hooks.hpp"
+#include "host/navigation_policy.hpp"
+#include "host/page_origin.hpp"
+#include "host/window_icon.hpp"
+
+namespace tallyfold {
+namespace {
+
+// Long enough to let maximise and restore pass their transient sizes (which
+// include the shadow margins) before the page hears of the change.
+constexpr guint resizeSettleMs = 30;
+
+std::string text(std::string_view view) { return std::string(view); }
+
+struct GFreeDeleter {
+  void operator()(char* text) const { g_free(text); }
+};
+
+}  // namespace
+
+GtkWindowHost::GtkWindowHost(const HostConfig& config, WebKitWebContext* context) : config_(config) {
+  const auto& window = config.window;
+  WebKitSettings* settings = webkit_settings_new_with_settings(
+      "enable-developer-extras", window.developerTools, "enable-back-forward-navigation-gestures", FALSE,
+      "javascript-can-open-windows-automatically", FALSE, nullptr);
+  webkit_settings_set_user_agent_with_application_details(settings, text(config.identity.name).c_str(),
+                                                          text(config.identity.version).c_str());
+
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, "host", nullptr);
+  g_signal_connect(content, "script-message-with-reply-received::host", G_CALLBACK(onScriptMessage), this);
+
+  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
+                                       "user-content-manager", content, "is-controlled-by-automation",
+                                       automationBuild, nullptr));
+  g_object_unref(settings);
+  g_object_unref(content);
+
+  window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  gtk_window_set_title(window_, text(window.title).c_str());
+  gtk_window_set_role(window_, text(window.label).c_str());
+  gtk_window_set_default_size(window_, window.width, window.height);
+  if (window.centred) gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
+  gtk_window_set_resizable(window_, window.resizable);
+  gtk_window_set_skip_taskbar_hint(window_, !window.inTaskbar);
+  if (!window.nativeTitleBar) {
+    // An empty, never shown title bar keeps client-side decorations (shadow,
+    // resize edges) while dropping the native caption.
+    GtkWidget* titleBar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+    gtk_widget_set_no_show_all(titleBar, TRUE);
+    gtk_window_set_titlebar(window_, titleBar);
+  }
+  // On the view, not as window geometry hints: those count the shadow and let
+  // the page area shrink below the minimum.
+  gtk_widget_set_size_request(GTK_WIDGET(view_), window.minWidth, window.minHeight);
+  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+
+  g_signal_connect(window_, "destroy", G_CALLBACK(onDestroyed), this);
+  g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
+  g_signal_connect(view_, "button-press-event", G_CALLBACK(onButtonPress), this);
+  g_signal_connect(view_, "button-release-event", G_CALLBACK(onButtonRelease), this);
+  g_signal_connect(view_, "motion-notify-event", G_CALLBACK(onMotion), this);
+  g_signal_connect(view_, "size-allocate", G_CALLBACK(onSizeAllocate), this);
+  if (!window.zoomKeys) {
+    // The view zooms on its own key and wheel bindings; the page is laid out
+    // for one scale, so any zoom is taken back at once.
+    g_signal_connect(view_, "notify::zoom-level", G_CALLBACK(+[](WebKitWebView* view, GParamSpec*, gpointer) {
+                       if (webkit_web_view_get_zoom_level(view) != 1.0) webkit_web_view_set_zoom_level(view, 1.0);
+                     }),
+                     nullptr);
+  }
+  allowAutomation(context, window_, view_, config.identity);
+}
+
+GtkWindowHost::~GtkWindowHost() {
+  if (resizeTimer_ != 0) g_source_remove(resizeTimer_);
+}
+
+// The only window: closing it ends the program.
+void GtkWindowHost::onDestroyed(GtkWidget*, gpointer self) {
+  auto* host = static_cast<GtkWindowHost*>(self);
+  if (host->resizeTimer_ != 0) g_source_remove(host->resizeTimer_);
+  host->resizeTimer_ = 0;
+  gtk_main_quit();
+}
+
+void GtkWindowHost::open() {
+  gtk_widget_show_all(GTK_WIDGET(window_));
+  setIcon();
+  gtk_widget_grab_focus(GTK_WIDGET(view_));
+  gtk_window_present(window_);
+  webkit_web_view_load_uri(view_, text(pageStartUri).c_str());
+}
+
+void GtkWindowHost::setIcon() {
+  const auto rgba = windowIconRgba();
+  GBytes* bytes = g_bytes_new(rgba.data(), rgba.size());
+  GdkPixbuf* icon = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, windowIconSize, windowIconSize,
+                                              windowIconSize * 4);
+  g_bytes_unref(bytes);
+  gtk_window_set_icon(window_, icon);
+  gtk_window_set_default_icon(icon);
+  g_object_unref(icon);
+}
+
+void GtkWindowHost::minimizeImpl() { gtk_window_iconify(window_); }
+void GtkWindowHost::maximizeImpl() { gtk_window_maximize(window_); }
+void GtkWindowHost::unmaximizeImpl() { gtk_window_unmaximize(window_); }
+bool GtkWindowHost::isMaximizedImpl() const { return gtk_window_is_maximized(window_); }
+void GtkWindowHost::closeImpl() { gtk_window_close(window_); }
+
+void GtkWindowHost::startDraggingImpl() {
+  if (pressedButton_ != GDK_BUTTON_PRIMARY) return;
+  dragRequested_ = true;
+  moveIfDraggedFarEnough();
+}
+
+void GtkWindowHost::moveIfDraggedFarEnough() {
+  if (!dragRequested_ || pressedButton_ == 0) return;
+  if (!gtk_drag_check_threshold(GTK_WIDGET(view_), static_cast<int>(pressedAt_.x), static_cast<int>(pressedAt_.y),
+                                static_cast<int>(lastMotion_.x), static_cast<int>(lastMotion_.y))) {
+    return;
+  }
+  const guint button = pressedButton_;
+  dragRequested_ = false;
+  pressedButton_ = 0;  // the window manager takes the pointer; no release reaches us
+  gtk_window_begin_move_drag(window_, static_cast<gint>(button), static_cast<gint>(lastMotion_.xRoot),
+                             static_cast<gint>(lastMotion_.yRoot), lastMotion_.time);
+}
+
+gboolean GtkWindowHost::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {
+  auto* host = static_cast<GtkWindowHost*>(self);
+  host->dragRequested_ = false;
+  if (event->type == GDK_BUTTON_PRESS) {
+    host->pressedButton_ = event->button;
+    host->pressedAt_ = {event->x, event->y, event->x_root, event->y_root, event->time};
+    host->lastMotion_ = host->pressedAt_;
+  }
+  return FALSE;
+}
+
+gboolean GtkWindowHost::onButtonRelease(GtkWidget*, GdkEventButton*, gpointer self) {
+  auto* host = static_cast<GtkWindowHost*>(self);
+  host->pressedButton_ = 0;
+  host->dragRequested_ = false;
+  return FALSE;
+}
+
+gboolean GtkWindowHost::onMotion(GtkWidget*, GdkEventMotion* event, gpointer self) {
+  auto* host = static_cast<GtkWindowHost*>(self);
+  if (host->pressedButton_ != 0) {
+    host->lastMotion_ = {event->x, event->y, event->x_root, event->y_root, event->time};
+    host->moveIfDraggedFarEnough();
+  }
+  return FALSE;
+}
+
+void GtkWindowHost::onSizeAllocate(GtkWidget*, GdkRectangle*, gpointer self) {
+  auto* host = static_cast<GtkWindowHost*>(self);
+  if (host->resizeTimer_ != 0) g_source_remove(host->resizeTimer_);
+  host->resizeTimer_ = g_timeout_add(resizeSettleMs, onResizeSettled, host);
+}
+
+gboolean GtkWindowHost::onResizeSettled(gpointer self) {
+  auto* host = static_cast<GtkWindowHost*>(self);
+  host->resizeTimer_ = 0;
+  const int width = gtk_widget_get_allocated_width(GTK_WIDGET(host->view_));
+  const int height = gtk_widget_get_allocated_height(GTK_WIDGET(host->view_));
+  if (width == host->reportedWidth_ && height == host->reportedHeight_) return G_SOURCE_REMOVE;
+  // The first settled size is the opening size, not a change.
+  const bool opening = host->reportedWidth_ == 0;
+  host->reportedWidth_ = width;
+  host->reportedHeight_ = height;
+  if (!opening) host->notifyPageResized();
+  return G_SOURCE_REMOVE;
+}
+
+void GtkWindowHost::runPageScriptImpl(std::string_view script) {
+  webkit_web_view_evaluate_javascript(view_, script.data(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                      nullptr, nullptr, nullptr);
+}
+
+gboolean GtkWindowHost::onScriptMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                                        gpointer self) {
+  auto* host = static_cast<GtkWindowHost*>(self);
+  // The handler exists only in the main view's content manager; the view only
+  // ever shows the page origin, but a request is honoured only while it does.
+  const char* shown = webkit_web_view_get_uri(host->view_);
+  if (!shown || judgeNavigation(shown) != NavigationVerdict::load) {
+    webkit_script_message_reply_return_error_message(reply, "not the page");
+    return TRUE;
+  }
+  const std::unique_ptr<char, GFreeDeleter> json(jsc_value_to_json(message, 0));
+  const std::string_view request = json ? std::string_view(json.get()) : std::string_view();
+  std::optional<bool> result;
+  if (!answerTestRequest(request)) {
+    const auto answer = host->answerRequest(request);
+    if (!answer.ok) {
+      webkit_script_message_reply_return_error_message(reply, text(answer.error).c_str());
+      return TRUE;
+    }
+    result = answer.value;
+  }
+  JSCContext* js = jsc_value_get_context(message);
+  JSCValue* value = result ? jsc_value_new_boolean(js, *result) : jsc_value_new_null(js);
+  webkit_script_message_reply_return_value(reply, value);
+  g_object_unref(value);
+  return TRUE;
+}
+
+gboolean GtkWindowHost::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                       gpointer self) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  auto* host = static_cast<GtkWindowHost*>(self);
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const auto verdict = judgeNavigation(uri ? uri : "");
+  if (verdict == NavigationVerdict::load && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    webkit_policy_decision_use(decision);
+    return TRUE;
+  }
+  if (verdict == NavigationVerdict::openInBrowser && webkit_navigation_action_is_user_gesture(action)) {
+    gtk_show_uri_on_window(host->window_, uri, GDK_CURRENT_TIME, nullptr);
+  }
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+}  // namespace tallyfold

@@ -1,0 +1,66 @@
+// GTK 3 + WebKitGTK backend of the host.
+// Needs webkit2gtk-4.1 >= 2.40 and gtk+-3.0 >= 3.22 (pkg-config), Linux/X11 or Wayland.
+#pragma once
+#include "host/gtk/gtk_compat.hpp"
+#include "host/host_config.hpp"
+#include "host/window_host.hpp"
+
+namespace tallyfold {
+
+// The main window: client-side decorations with the title bar hidden, so the
+// page draws its own while the toolkit keeps the shadow and resize edges.
+class GtkWindowHost final : public WindowHost {
+ public:
+  GtkWindowHost(const HostConfig& config, WebKitWebContext* context);
+  ~GtkWindowHost() override;
+
+  // Shows the window and starts loading the page.
+  void open();
+
+ protected:
+  void minimizeImpl() override;
+  void maximizeImpl() override;
+  void unmaximizeImpl() override;
+  bool isMaximizedImpl() const override;
+  void closeImpl() override;
+  void startDraggingImpl() override;
+  void runPageScriptImpl(std::string_view script) override;
+
+ private:
+  struct Pointer {
+    double x = 0, y = 0, xRoot = 0, yRoot = 0;
+    guint32 time = 0;
+  };
+
+  static gboolean onScriptMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                                  gpointer self);
+  static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                 gpointer self);
+  static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
+  static gboolean onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer self);
+  static gboolean onMotion(GtkWidget*, GdkEventMotion* event, gpointer self);
+  static void onSizeAllocate(GtkWidget*, GdkRectangle* allocation, gpointer self);
+  static gboolean onResizeSettled(gpointer self);
+  static void onDestroyed(GtkWidget*, gpointer self);
+
+  void moveIfDraggedFarEnough();
+  void setIcon();
+
+  const HostConfig& config_;
+  GtkWindow* window_ = nullptr;
+  WebKitWebView* view_ = nullptr;
+
+  // A drag starts only once the page asked for it and the held left button has
+  // then moved a few pixels, so the two presses of a double click never move
+  // the window and the maximise toggle does not race a drag.
+  guint pressedButton_ = 0;
+  Pointer pressedAt_;
+  Pointer lastMotion_;
+  bool dragRequested_ = false;
+
+  guint resizeTimer_ = 0;
+  int reportedWidth_ = 0;
+  int reportedHeight_ = 0;
+};
+
+}  // namespace tallyfold

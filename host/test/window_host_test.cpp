@@ -1,0 +1,85 @@
+#include "host/window_host.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tallyfold {
+namespace {
+
+// Records what the page's requests did to the window.
+class RecordingWindowHost final : public WindowHost {
+ public:
+  std::vector<std::string> calls;
+  bool maximized = false;
+
+ protected:
+  void minimizeImpl() override { calls.push_back("minimize"); }
+  void maximizeImpl() override {
+    calls.push_back("maximize");
+    maximized = true;
+  }
+  void unmaximizeImpl() override {
+    calls.push_back("unmaximize");
+    maximized = false;
+  }
+  bool isMaximizedImpl() const override { return maximized; }
+  void closeImpl() override { calls.push_back("close"); }
+  void startDraggingImpl() override { calls.push_back("startDragging"); }
+  void runPageScriptImpl(std::string_view script) override { calls.push_back("script " + std::string(script)); }
+};
+
+TEST(WindowHostAnswerRequest, carriesOutEachOperationOnce) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"op":"minimize"})", "minimize"},
+      {R"({"op":"maximize"})", "maximize"},
+      {R"({"op":"unmaximize"})", "unmaximize"},
+      {R"({"op":"close"})", "close"},
+      {R"({"op":"startDragging"})", "startDragging"},
+  };
+  for (const auto& [json, call] : cases) {
+    RecordingWindowHost host;
+    const auto reply = host.answerRequest(json);
+    EXPECT_TRUE(reply.ok) << json;
+    EXPECT_FALSE(reply.value) << json;
+    EXPECT_EQ(host.calls, std::vector<std::string>{std::string(call)}) << json;
+  }
+}
+
+TEST(WindowHostAnswerRequest, answersIsMaximizedWithTheWindowState) {
+  RecordingWindowHost host;
+  EXPECT_EQ(host.answerRequest(R"({"op":"isMaximized"})").value, false);
+  host.maximized = true;
+  EXPECT_EQ(host.answerRequest(R"({"op":"isMaximized"})").value, true);
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST(WindowHostAnswerRequest, togglesBetweenMaximisedAndRestored) {
+  RecordingWindowHost host;
+  EXPECT_TRUE(host.answerRequest(R"({"op":"toggleMaximize"})").ok);
+  EXPECT_TRUE(host.maximized);
+  EXPECT_TRUE(host.answerRequest(R"({"op":"toggleMaximize"})").ok);
+  EXPECT_FALSE(host.maximized);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"maximize", "unmaximize"}));
+}
+
+TEST(WindowHostAnswerRequest, refusesOtherRequestsWithoutTouchingTheWindow) {
+  for (const auto json : {R"({"op":"setTitle"})", R"({"op":"close","title":"x"})", "", "[]"}) {
+    RecordingWindowHost host;
+    const auto reply = host.answerRequest(json);
+    EXPECT_FALSE(reply.ok) << json;
+    EXPECT_FALSE(reply.error.empty()) << json;
+    EXPECT_TRUE(host.calls.empty()) << json;
+  }
+}
+
+TEST(WindowHostNotifyPageResized, dispatchesTheResizeEventOnTheDocument) {
+  RecordingWindowHost host;
+  host.notifyPageResized();
+  EXPECT_EQ(host.calls, std::vector<std::string>{
+                            R"(script document.dispatchEvent(new CustomEvent("tallyfold-host-resized")))"});
+}
+
+}  // namespace
+}  // namespace tallyfold

@@ -1,0 +1,34 @@
+#include "host/window_host.hpp"
+
+#include "host/bridge_request.hpp"
+
+namespace tallyfold {
+
+void WindowHost::toggleMaximize() {
+  if (isMaximized()) {
+    unmaximize();
+  } else {
+    maximize();
+  }
+}
+
+void WindowHost::notifyPageResized() {
+  runPageScriptImpl("document.dispatchEvent(new CustomEvent(\"tallyfold-host-resized\"))");
+}
+
+BridgeReply WindowHost::answerRequest(std::string_view json) {
+  const auto request = parseBridgeRequest(json);
+  if (!request.op) return {false, std::nullopt, request.error};
+  switch (*request.op) {
+    case WindowOp::minimize: minimize(); break;
+    case WindowOp::maximize: maximize(); break;
+    case WindowOp::unmaximize: unmaximize(); break;
+    case WindowOp::isMaximized: return {true, isMaximized(), {}};
+    case WindowOp::close: close(); break;
+    case WindowOp::startDragging: startDragging(); break;
+    case WindowOp::toggleMaximize: toggleMaximize(); break;
+  }
+  return {true, std::nullopt, {}};
+}
+
+}  // namespace tallyfold

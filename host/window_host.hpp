@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+namespace tallyfold {
+
+struct BridgeReply {
+  bool ok;
+  std::optional<bool> value;  // the answer of isMaximized; nothing for the others
+  std::string_view error;     // set when not ok
+};
+
+// The seam between the page's window requests and a platform's window. Each
+// public operation forwards to one hook that a backend (host/gtk/, ...) implements.
+class WindowHost {
+ public:
+  WindowHost() = default;
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+  virtual ~WindowHost() = default;
+
+  void minimize() { minimizeImpl(); }
+  void maximize() { maximizeImpl(); }
+  void unmaximize() { unmaximizeImpl(); }
+  bool isMaximized() const { return isMaximizedImpl(); }
+  void toggleMaximize();
+  void close() { closeImpl(); }
+  void startDragging() { startDraggingImpl(); }
+
+  // Called by the backend once a size change has settled.
+  void notifyPageResized();
+
+  // Carries out one request of the page, given as JSON; a request that is not
+  // exactly a known operation is refused and changes nothing.
+  BridgeReply answerRequest(std::string_view json);
+
+ protected:
+  virtual void minimizeImpl() = 0;
+  virtual void maximizeImpl() = 0;
+  virtual void unmaximizeImpl() = 0;
+  virtual bool isMaximizedImpl() const = 0;
+  virtual void closeImpl() = 0;
+  virtual void startDraggingImpl() = 0;
+  virtual void runPageScriptImpl(std::string_view script) = 0;
+};
+
+}  // namespace tallyfold

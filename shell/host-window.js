@@ -1,0 +1,73 @@
+// The page's handle on its own native window. Requests travel to the host's
+// "host" message handler and come back as promises; outside the app (a plain
+// browser) there is no handler and every request fails.
+
+const RESIZED_EVENT = 'tallyfold-host-resized';
+
+const nothing = () => undefined;
+
+function request(op) {
+  const host = globalThis.webkit?.messageHandlers?.host;
+  if (!host) return Promise.reject(new Error('no host window'));
+  try {
+    return Promise.resolve(host.postMessage({ op }));
+  } catch (error) {
+    return Promise.reject(error);
+  }
+}
+
+function boolean(answer) {
+  return typeof answer === 'boolean' ? answer : Promise.reject(new Error('unexpected host answer'));
+}
+
+export const HostWindow = Object.freeze({
+  minimize: () => request('minimize').then(nothing),
+  maximize: () => request('maximize').then(nothing),
+  unmaximize: () => request('unmaximize').then(nothing),
+  toggleMaximize: () => request('toggleMaximize').then(nothing),
+  isMaximized: () => request('isMaximized').then(boolean),
+  close: () => request('close').then(nothing),
+  startDragging: () => request('startDragging').then(nothing),
+
+  /** Calls `handler` after each settled change of the window's size; returns the unsubscribe function. */
+  onResized(handler) {
+    const listener = () => handler();
+    document.addEventListener(RESIZED_EVENT, listener);
+    return () => document.removeEventListener(RESIZED_EVENT, listener);
+  },
+});
+
+/** Tells a test build of the host that the entry module ran; the product host refuses it silently. */
+export function reportStartup() {
+  request('reportStartup').catch(nothing);
+}
+
+function isDragRegion(target) {
+  return target instanceof Element && target.hasAttribute('data-drag-region');
+}
+
+/**
+ * A left press directly on an element marked `data-drag-region` moves the window, a
+ * left double click there toggles maximise. A child without the mark (a button, a
+ * link, a field) is the event's target and so keeps its own behaviour.
+ * Returns the function that unbinds both.
+ */
+export function bindDragRegions(root = document) {
+  const onPress = (event) => {
+    if (event.button !== 0 || !isDragRegion(event.target)) return;
+    event.preventDefault();
+    // The second press of a double click belongs to the maximise toggle.
+    if (event.detail > 1) return;
+    HostWindow.startDragging().catch(nothing);
+  };
+  const onDoubleClick = (event) => {
+    if (event.button !== 0 || !isDragRegion(event.target)) return;
+    HostWindow.toggleMaximize().catch(nothing);
+  };
+  root.addEventListener('mousedown', onPress);
+  root.addEventListener('dblclick', onDoubleClick);
+  return () => {
+    root.removeEventListener('mousedown', onPress);
+    root.removeEventListener('dblclick', onDoubleClick);
+  };
+}
