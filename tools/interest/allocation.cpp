@@ -53,6 +53,7 @@ AllocationResult allocateByWeights(std::string_view totalText, std::string_view 
   if (lines.empty()) return failure("emptyLines");
 
   AllocationResult result;
+  result.rows.reserve(lines.size());
   double weightSum = 0;
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const std::optional<double> weight = parseWeight(lines[index]);
