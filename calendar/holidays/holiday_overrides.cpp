@@ -1,0 +1,22 @@
+#include "calendar/holidays/holiday_overrides.hpp"
+
+#include <algorithm>
+
+namespace tallyfold {
+
+bool OrderedKeySet::contains(std::string_view key) const {
+  return lookup_.find(key) != lookup_.end();
+}
+
+void OrderedKeySet::add(std::string_view key) {
+  if (lookup_.emplace(key).second) keys_.emplace_back(key);
+}
+
+void OrderedKeySet::remove(std::string_view key) {
+  const auto found = lookup_.find(key);
+  if (found == lookup_.end()) return;
+  lookup_.erase(found);
+  std::erase(keys_, key);
+}
+
+}  // namespace tallyfold

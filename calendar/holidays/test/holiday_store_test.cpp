@@ -1,0 +1,176 @@
+#include "calendar/holidays/holiday_store.hpp"
+
+#include <gtest/gtest.h>
+
+#include "calendar/holidays/date_key.hpp"
+
+namespace tallyfold {
+namespace {
+
+using Info = std::optional<HolidayInfo>;
+
+HolidayStore storeWithOverrides(std::string_view json) { return HolidayStore::load(std::nullopt, json); }
+
+TEST(HolidayStore, AnswersFromTheTableThenTheWeekday) {
+  const HolidayStore store;
+  struct Case {
+    CivilDate date;
+    bool workday;
+    Info info;
+  };
+  const Case cases[] = {
+      {{2026, 1, 4}, true, HolidayInfo{"元旦", true, false}},         // a Sunday worked
+      {{2025, 10, 8}, false, HolidayInfo{"国庆中秋", false, false}},  // a Wednesday off
+      {{2027, 10, 1}, true, std::nullopt},                           // a Friday past the table
+      {{2027, 10, 2}, false, std::nullopt},                          // a Saturday
+      {{2001, 1, 1}, true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(isWorkday(store, c.date), c.workday) << formatYmd(c.date);
+    EXPECT_EQ(getHolidayInfo(store, c.date.year, c.date.month, c.date.day), c.info) << formatYmd(c.date);
+  }
+}
+
+TEST(HolidayStore, UserOverridesDecideBeforeTheTable) {
+  HolidayStore store;
+  ASSERT_TRUE(setOverride(store, "2026-06-16", "rest").ok);  // an ordinary Tuesday
+  ASSERT_TRUE(setOverride(store, "2026-10-01", "work").ok);  // a statutory rest day
+  EXPECT_FALSE(isWorkday(store, {2026, 6, 16}));
+  EXPECT_EQ(getHolidayInfo(store, 2026, 6, 16), (HolidayInfo{std::nullopt, false, true}));
+  EXPECT_TRUE(isWorkday(store, {2026, 10, 1}));
+  EXPECT_EQ(getHolidayInfo(store, 2026, 10, 1), (HolidayInfo{std::nullopt, true, true}));
+  EXPECT_EQ(getOverride(store, "2026-06-16"), OverrideMode::rest);
+  EXPECT_EQ(getOverride(store, "2026-10-01"), OverrideMode::work);
+  EXPECT_EQ(getOverride(store, "2026-10-02"), std::nullopt);
+}
+
+TEST(HolidayStore, ADayInBothStoredSetsIsAWorkdayYetReadsAsARestOverride) {
+  const HolidayStore store = storeWithOverrides(R"({"rest":["2026-06-16"],"work":["2026-06-16"]})");
+  EXPECT_EQ(getHolidayInfo(store, 2026, 6, 16), (HolidayInfo{std::nullopt, true, true}));
+  EXPECT_TRUE(isWorkday(store, {2026, 6, 16}));
+  EXPECT_EQ(getOverride(store, "2026-06-16"), OverrideMode::rest);
+}
+
+TEST(HolidayStore, SetOverrideRejectsATextThatIsNoDateAndChangesNothing) {
+  HolidayStore store;
+  ASSERT_TRUE(setOverride(store, "2026-06-16", "rest").ok);
+  for (const char* text : {"2026-13-01", "", "garbage", "100-01-01"}) {
+    const OverrideChange change = setOverride(store, text, "work");
+    EXPECT_FALSE(change.ok) << text;
+    EXPECT_EQ(change.error, "invalidDate") << text;
+  }
+  EXPECT_EQ(store.overrides().rest.keys(), std::vector<std::string>{"2026-06-16"});
+  EXPECT_TRUE(store.overrides().work.empty());
+}
+
+TEST(HolidayStore, SetOverrideMovesAndClearsMarksAndGivesTheTextToStore) {
+  HolidayStore store;
+  setOverride(store, "2026-06-15", "rest");
+  setOverride(store, "2026-06-16", "rest");
+  const OverrideChange moved = setOverride(store, "2026-06-15", "work");
+  EXPECT_TRUE(moved.ok);
+  EXPECT_EQ(moved.storedText, R"({"rest":["2026-06-16"],"work":["2026-06-15"]})");
+  for (const char* mode : {"", "clear", "Rest"}) {
+    const OverrideChange cleared = setOverride(store, "2026-06-15", mode);
+    EXPECT_TRUE(cleared.ok) << mode;
+    EXPECT_EQ(cleared.storedText, R"({"rest":["2026-06-16"],"work":[]})") << mode;
+  }
+}
+
+TEST(HolidayStore, SetOverrideKeepsTheKeyInDateKeyForm) {
+  HolidayStore store;
+  EXPECT_EQ(setOverride(store, " 2026/6/1 ", "rest").storedText, R"({"rest":["2026-06-01"],"work":[]})");
+  EXPECT_FALSE(isWorkday(store, {2026, 6, 1}));
+  EXPECT_EQ(getOverride(store, "2026/6/1"), OverrideMode::rest);
+  // A four-digit year below 1000 is written without its leading zero.
+  setOverride(store, "0100-01-01", "work");
+  EXPECT_EQ(getHolidayInfo(store, 100, 1, 1), (HolidayInfo{std::nullopt, true, true}));
+  EXPECT_EQ(getOverride(store, "100-01-01"), OverrideMode::work);
+  // Clearing in another notation removes the stored key.
+  setOverride(store, "2026.06.01", "");
+  EXPECT_EQ(getOverride(store, "2026-06-01"), std::nullopt);
+}
+
+TEST(HolidayStore, ClearingRemovesAStoredKeyInTheNotationGiven) {
+  HolidayStore store = storeWithOverrides(R"({"rest":["2026/6/1"],"work":[]})");
+  EXPECT_TRUE(isWorkday(store, {2026, 6, 1}));  // not a date key: it names no day
+  EXPECT_TRUE(hasOverrides(store));
+  setOverride(store, "2026/6/1", "");
+  EXPECT_FALSE(hasOverrides(store));
+}
+
+TEST(HolidayStore, ResetEmptiesBothSetsAndTheSourceFollows) {
+  HolidayStore store;
+  EXPECT_EQ(getHolidaySource(store), "builtin");
+  setOverride(store, "2026-06-16", "rest");
+  EXPECT_TRUE(hasOverrides(store));
+  EXPECT_EQ(getHolidaySource(store), "custom");
+  resetOverrides(store);
+  EXPECT_FALSE(hasOverrides(store));
+  EXPECT_EQ(getHolidaySource(store), "builtin");
+  EXPECT_TRUE(isWorkday(store, {2026, 6, 16}));
+}
+
+TEST(HolidayStore, AReplacementTableTakesThePlaceOfTheBuiltInOneButIsNoOverride) {
+  const HolidayStore store = HolidayStore::load("2026061611+00" "2026062001+00", std::nullopt);
+  EXPECT_TRUE(store.usesReplacementTable());
+  EXPECT_EQ(getHolidaySource(store), "builtin");
+  EXPECT_FALSE(hasOverrides(store));
+  EXPECT_EQ(getHolidayInfo(store, 2026, 6, 16), (HolidayInfo{"春节", false, false}));
+  EXPECT_FALSE(isWorkday(store, {2026, 6, 16}));
+  EXPECT_TRUE(isWorkday(store, {2026, 6, 20}));
+  EXPECT_TRUE(isWorkday(store, {2026, 1, 1}));  // the built-in 元旦 is gone
+  EXPECT_EQ(store.workdays().countAfter(daysFromCivil({2026, 6, 14}), daysFromCivil({2026, 6, 21})), 5);
+}
+
+TEST(HolidayStore, IgnoresAReplacementTableOfTheWrongLength) {
+  const HolidayStore store = HolidayStore::load("2026061611+00X", std::nullopt);
+  EXPECT_FALSE(store.usesReplacementTable());
+  EXPECT_FALSE(isWorkday(store, {2026, 1, 1}));
+}
+
+TEST(HolidayStore, LoadsStoredOverridesAndTellsHowTheyWereRead) {
+  const HolidayStore store = storeWithOverrides(R"({"rest":["2026-06-16",7],"work":"x"})");
+  EXPECT_EQ(store.storedOverridesState(), StoredOverridesState::partlyRead);
+  EXPECT_FALSE(isWorkday(store, {2026, 6, 16}));
+  EXPECT_EQ(storeWithOverrides("{oops").storedOverridesState(), StoredOverridesState::unreadable);
+  EXPECT_FALSE(hasOverrides(storeWithOverrides("{oops")));
+  EXPECT_EQ(HolidayStore::load(std::nullopt, std::nullopt).storedOverridesState(), StoredOverridesState::absent);
+}
+
+TEST(HolidayStore, CountsWorkdaysOverTheTablesYearsAsAnIndependentTallyDoes) {
+  const HolidayStore store;
+  // Weekdays, less statutory rest days on weekdays, plus adjusted workdays.
+  const DayNumber first = daysFromCivil({2001, 1, 1});
+  const DayNumber last = daysFromCivil({2026, 12, 31});
+  long long tally = 0;
+  for (DayNumber day = first; day <= last; ++day) tally += isWeekendDay(day) ? 0 : 1;
+  for (const LegalHoliday& record : store.table().records()) {
+    const bool weekend = isWeekendDay(daysFromCivil(record.day));
+    if (!record.isWork && !weekend) --tally;
+    if (record.isWork && weekend) ++tally;
+  }
+  EXPECT_EQ(store.workdays().countAfter(first - 1, last), tally);
+  long long stepped = 0;
+  for (DayNumber day = first; day <= last; ++day) stepped += isWorkday(store, civilFromDays(day)) ? 1 : 0;
+  EXPECT_EQ(stepped, tally);
+}
+
+TEST(HolidayStore, WorkdayCountsFollowEveryOverrideChange) {
+  HolidayStore store;
+  const DayNumber first = daysFromCivil({2026, 6, 1});
+  const DayNumber last = daysFromCivil({2026, 6, 30});
+  const auto counted = [&] { return store.workdays().countAfter(first - 1, last); };
+  const long long before = counted();
+  setOverride(store, "2026-06-16", "rest");
+  EXPECT_EQ(counted(), before - 1);
+  setOverride(store, "2026-06-20", "work");  // a Saturday
+  EXPECT_EQ(counted(), before);
+  setOverride(store, "2026-06-19", "work");  // 端午节, a Friday
+  EXPECT_EQ(counted(), before + 1);
+  resetOverrides(store);
+  EXPECT_EQ(counted(), before);
+}
+
+}  // namespace
+}  // namespace tallyfold

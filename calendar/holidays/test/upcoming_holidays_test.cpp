@@ -1,0 +1,74 @@
+#include "calendar/holidays/upcoming_holidays.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tallyfold {
+namespace {
+
+using List = std::vector<UpcomingHoliday>;
+
+TEST(UpcomingHolidays, ListsFiveHolidaysFromDecember2025) {
+  const List expected = {
+      {"元旦", 30, 3, "2026-01-01"},   {"春节", 75, 9, "2026-02-15"}, {"清明节", 123, 3, "2026-04-04"},
+      {"劳动节", 150, 5, "2026-05-01"}, {"端午节", 199, 3, "2026-06-19"},
+  };
+  EXPECT_EQ(getUpcomingHolidays(HolidayStore(), {2025, 12, 1}), expected);
+}
+
+TEST(UpcomingHolidays, AHolidayUnderWayStartsTomorrowWithItsRemainingDays) {
+  const List list = getUpcomingHolidays(HolidayStore(), {2025, 1, 30}, 1);
+  EXPECT_EQ(list, (List{{"春节", 0, 5, "2025-01-31"}}));
+  EXPECT_EQ(getUpcomingHolidays(HolidayStore(), {2026, 10, 6}),
+            (List{{"国庆节", 0, 1, "2026-10-07"}}));
+}
+
+TEST(UpcomingHolidays, IsEmptyOnceTheTableHasNoRestDayLeft) {
+  for (const CivilDate today : {CivilDate{2026, 10, 7}, CivilDate{2026, 12, 31}, CivilDate{2031, 1, 1}}) {
+    EXPECT_TRUE(getUpcomingHolidays(HolidayStore(), today).empty()) << today.year << "-" << today.month;
+  }
+}
+
+TEST(UpcomingHolidays, StartsIn2001WithTheNewYearOf2002) {
+  const List list = getUpcomingHolidays(HolidayStore(), {2001, 6, 1}, 2);
+  EXPECT_EQ(list, (List{{"元旦", 213, 3, "2002-01-01"}, {"春节", 255, 7, "2002-02-12"}}));
+}
+
+TEST(UpcomingHolidays, GivesOneEntryPerRunOfTheSameName) {
+  // 2017: 国庆节 is split by 中秋节; 2020: 国庆中秋 then 国庆节.
+  EXPECT_EQ(getUpcomingHolidays(HolidayStore(), {2017, 9, 15}, 4),
+            (List{{"国庆节", 15, 3, "2017-10-01"}, {"中秋节", 18, 1, "2017-10-04"},
+                  {"国庆节", 19, 4, "2017-10-05"}, {"元旦", 105, 3, "2017-12-30"}}));
+  EXPECT_EQ(getUpcomingHolidays(HolidayStore(), {2020, 9, 15}, 2),
+            (List{{"国庆中秋", 15, 1, "2020-10-01"}, {"国庆节", 16, 7, "2020-10-02"}}));
+}
+
+TEST(UpcomingHolidays, CountsAHolidayAcrossTheYearEnd) {
+  EXPECT_EQ(getUpcomingHolidays(HolidayStore(), {2016, 12, 1}, 1), (List{{"元旦", 29, 3, "2016-12-31"}}));
+}
+
+TEST(UpcomingHolidays, GivesAtMostCountEntriesAndIgnoresOverrides) {
+  HolidayStore store;
+  setOverride(store, "2025-12-15", "rest");
+  setOverride(store, "2026-01-02", "work");
+  const List list = getUpcomingHolidays(store, {2025, 12, 1}, 2);
+  EXPECT_EQ(list, (List{{"元旦", 30, 3, "2026-01-01"}, {"春节", 75, 9, "2026-02-15"}}));
+  EXPECT_TRUE(getUpcomingHolidays(store, {2025, 12, 1}, 0).empty());
+  EXPECT_TRUE(getUpcomingHolidays(store, {2025, 12, 1}, -1).empty());
+}
+
+TEST(UpcomingHolidays, JumpsOverYearsWithoutRecordsUpTo2030) {
+  const HolidayStore gap = HolidayStore::load("2025010110+00" "2028010110+00" "2028010211-01", std::nullopt);
+  EXPECT_EQ(getUpcomingHolidays(gap, {2025, 6, 1}),
+            (List{{"元旦", 943, 1, "2028-01-01"}, {"春节", 944, 1, "2028-01-02"}}));
+  const HolidayStore late = HolidayStore::load("2031010110+00", std::nullopt);
+  EXPECT_TRUE(getUpcomingHolidays(late, {2025, 6, 1}).empty());
+}
+
+TEST(UpcomingHolidays, EndsOnATableWithRepeatedDays) {
+  const HolidayStore repeated =
+      HolidayStore::load("2026010110+00" "2026010110+00" "2026010210-01" "2026010210-01", std::nullopt);
+  EXPECT_EQ(getUpcomingHolidays(repeated, {2025, 12, 31}), (List{{"元旦", 0, 4, "2026-01-01"}}));
+}
+
+}  // namespace
+}  // namespace tallyfold

@@ -1,0 +1,53 @@
+#include "calendar/holidays/upcoming_holidays.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "calendar/holidays/date_key.hpp"
+
+namespace tallyfold {
+namespace {
+
+// The walk looks for 1 January records no further than this year.
+constexpr int lastYearSearched = 2030;
+
+std::optional<HolidayTable::Position> firstOfJanuary(const HolidayTable& table, int fromYear) {
+  for (int year = fromYear; year <= lastYearSearched; ++year) {
+    if (const auto position = table.find({year, 1, 1})) return position;
+  }
+  return std::nullopt;
+}
+
+int restDaysFrom(const HolidayTable& table, HolidayTable::Position position) {
+  const int nameDigit = table.at(position).nameDigit;
+  int duration = 0;
+  for (std::optional<HolidayTable::Position> at = position;
+       at && table.at(*at).nameDigit == nameDigit && !table.at(*at).isWork; at = table.step(*at, 1)) {
+    ++duration;
+  }
+  return duration;
+}
+
+}  // namespace
+
+std::vector<UpcomingHoliday> getUpcomingHolidays(const HolidayStore& store, CivilDate today, int count) {
+  std::vector<UpcomingHoliday> entries;
+  const HolidayTable& table = store.table();
+  if (count <= 0 || !isValidCivilDate(today)) return entries;
+  const DayNumber todaySerial = daysFromCivil(today);
+  std::optional<HolidayTable::Position> position = firstOfJanuary(table, today.year);
+  while (position && static_cast<int>(entries.size()) < count) {
+    const LegalHoliday& record = table.at(*position);
+    const DayNumber serial = daysFromCivil(record.day);
+    const bool sameAsLast = !entries.empty() && entries.back().name == record.name();
+    if (!record.isWork && serial > todaySerial && !sameAsLast) {
+      entries.push_back({record.name(), std::max(0, serial - todaySerial - 1), restDaysFrom(table, *position),
+                         formatYmd(record.day)});
+    }
+    const auto next = table.step(*position, 1);
+    position = next ? next : firstOfJanuary(table, record.day.year + 1);
+  }
+  return entries;
+}
+
+}  // namespace tallyfold
