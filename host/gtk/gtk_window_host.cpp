@@ -132,8 +132,9 @@ void GtkWindowHost::moveIfDraggedFarEnough() {
   const guint button = pressedButton_;
   dragRequested_ = false;
   pressedButton_ = 0;  // the window manager takes the pointer; no release reaches us
-  gtk_window_begin_move_drag(window_, static_cast<gint>(button), static_cast<gint>(lastMotion_.xRoot),
-                             static_cast<gint>(lastMotion_.yRoot), lastMotion_.time);
+  // From the press point, so the window keeps its place under the pointer.
+  gtk_window_begin_move_drag(window_, static_cast<gint>(button), static_cast<gint>(pressedAt_.xRoot),
+                             static_cast<gint>(pressedAt_.yRoot), lastMotion_.time);
 }
 
 gboolean GtkWindowHost::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {

@@ -1,0 +1,134 @@
+// The page half of the window bridge in Chromium, against a stand-in for the host's
+// "host" message handler (and without one, as in a plain browser).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { startApp } from '../../tests/page/harness.mjs';
+
+let app;
+before(async () => { app = await startApp(); });
+after(() => app?.close());
+
+// A handler that records each message and answers as `window.hostAnswers` says:
+// a value, or { reject: message } to refuse.
+function installFakeHandler() {
+  window.hostMessages = [];
+  window.hostAnswers = {};
+  window.webkit = {
+    messageHandlers: {
+      host: {
+        postMessage(message) {
+          window.hostMessages.push(message);
+          const answer = window.hostAnswers[message?.op];
+          return answer?.reject ? Promise.reject(new Error(answer.reject)) : Promise.resolve(answer ?? null);
+        },
+      },
+    },
+  };
+}
+
+async function openBlank(t, { withHost }) {
+  const context = await app.browser.newContext({ viewport: { width: 800, height: 600 } });
+  t.after(() => context.close());
+  await context.route('**/host-window-test.html', (route) =>
+    route.fulfill({ contentType: 'text/html', body: '<!doctype html><meta charset="utf-8"><body></body>' }));
+  if (withHost) await context.addInitScript(installFakeHandler);
+  const page = await context.newPage();
+  await page.goto(new URL('host-window-test.html', app.url).href);
+  await page.evaluate(async () => { window.hostWindow = await import('/assets/shell/host-window.js'); });
+  return page;
+}
+
+const operations = ['minimize', 'maximize', 'unmaximize', 'toggleMaximize', 'isMaximized', 'close', 'startDragging'];
+
+test('every HostWindow request fails in a plain browser, and reportStartup stays quiet', async (t) => {
+  const page = await openBlank(t, { withHost: false });
+  const outcomes = await page.evaluate(async (names) => {
+    const { HostWindow, reportStartup } = window.hostWindow;
+    const settled = await Promise.allSettled(names.map((name) => HostWindow[name]()));
+    return { statuses: settled.map((result) => result.status), report: reportStartup() };
+  }, operations);
+  assert.deepEqual(outcomes.statuses, operations.map(() => 'rejected'));
+  assert.equal(outcomes.report, undefined);
+});
+
+test('HostWindow sends each operation by name and gives back the host\'s answer', async (t) => {
+  const page = await openBlank(t, { withHost: true });
+  const outcome = await page.evaluate(async (names) => {
+    const { HostWindow } = window.hostWindow;
+    window.hostAnswers.isMaximized = true;
+    const results = [];
+    for (const name of names) results.push(await HostWindow[name]());
+    window.hostAnswers.isMaximized = false;
+    results.push(await HostWindow.isMaximized());
+    return { results, messages: window.hostMessages };
+  }, operations);
+  assert.deepEqual(outcome.results, [undefined, undefined, undefined, undefined, true, undefined, undefined, false]);
+  assert.deepEqual(outcome.messages, [...operations, 'isMaximized'].map((op) => ({ op })));
+});
+
+test('a refusal or an answer of the wrong kind fails the request', async (t) => {
+  const page = await openBlank(t, { withHost: true });
+  const errors = await page.evaluate(async () => {
+    const { HostWindow } = window.hostWindow;
+    window.hostAnswers.close = { reject: 'unknown operation' };
+    window.hostAnswers.isMaximized = 'yes';
+    const failure = (promise) => promise.then(() => 'resolved', (error) => error.message);
+    return [await failure(HostWindow.close()), await failure(HostWindow.isMaximized())];
+  });
+  assert.deepEqual(errors, ['unknown operation', 'unexpected host answer']);
+});
+
+test('onResized calls its handler for every resize notice until unsubscribed', async (t) => {
+  const page = await openBlank(t, { withHost: true });
+  const calls = await page.evaluate(() => {
+    const { HostWindow } = window.hostWindow;
+    let count = 0;
+    const stop = HostWindow.onResized(() => { count += 1; });
+    const notice = () => document.dispatchEvent(new CustomEvent('tallyfold-host-resized'));
+    notice();
+    notice();
+    stop();
+    notice();
+    return count;
+  });
+  assert.equal(calls, 2);
+});
+
+test('bindDragRegions drags from marked elements only, toggles on double click and unbinds', async (t) => {
+  const page = await openBlank(t, { withHost: true });
+  await page.evaluate(() => {
+    document.body.innerHTML = `
+      <header id="bar" data-drag-region style="position:fixed;left:0;top:0;width:600px;height:60px">
+        <span id="name" data-drag-region style="position:absolute;left:20px;top:10px;width:80px;height:40px">name</span>
+        <button id="button" style="position:absolute;left:200px;top:10px;width:80px;height:40px">b</button>
+        <span id="plain" style="position:absolute;left:320px;top:10px;width:80px;height:40px">plain</span>
+      </header>`;
+    window.unbindDrag = window.hostWindow.bindDragRegions();
+    window.pressesPrevented = [];
+    document.addEventListener('mousedown', (event) => window.pressesPrevented.push(event.defaultPrevented));
+  });
+  const sent = async (action) => {
+    await page.evaluate(() => { window.hostMessages.length = 0; });
+    await action();
+    await page.waitForTimeout(50);
+    return page.evaluate(() => window.hostMessages.map((message) => message.op));
+  };
+  const press = (x, y, button = 'left') => async () => {
+    await page.mouse.move(x, y);
+    await page.mouse.down({ button });
+    await page.mouse.up({ button });
+  };
+
+  assert.deepEqual(await sent(press(500, 30)), ['startDragging'], 'bare bar');
+  assert.deepEqual(await sent(press(60, 30)), ['startDragging'], 'marked child');
+  assert.deepEqual(await sent(press(240, 30)), [], 'button');
+  assert.deepEqual(await sent(press(360, 30)), [], 'unmarked child');
+  assert.deepEqual(await sent(press(500, 30, 'right')), [], 'right button');
+  assert.deepEqual(await page.evaluate(() => window.pressesPrevented), [true, true, false, false, false]);
+  assert.deepEqual(await sent(() => page.mouse.dblclick(500, 30)), ['startDragging', 'toggleMaximize']);
+  assert.deepEqual(await sent(() => page.mouse.dblclick(240, 30)), []);
+
+  await page.evaluate(() => window.unbindDrag());
+  assert.deepEqual(await sent(press(500, 30)), []);
+  assert.deepEqual(await sent(() => page.mouse.dblclick(500, 30)), []);
+});

@@ -1,0 +1,185 @@
+// A throw-away X desktop for the real-app tests: Xvfb, the xfwm4 window manager
+// with its compositor (for client-side shadows), WebKitWebDriver, and a private
+// home for the app's data. Each process runs in its own process group, which
+// stop() ends; every wait is bounded.
+import { execFile, spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdir, mkdtemp, rm } from 'node:fs/promises';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { promisify } from 'node:util';
+
+import { driverReady } from './webdriver.mjs';
+
+const execFileAsync = promisify(execFile);
+
+export const screen = { width: 1920, height: 1080 };
+
+export async function waitUntil(check, { timeoutMs = 10_000, intervalMs = 100, what = 'condition' } = {}) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const result = await check();
+    if (result) return result;
+    if (Date.now() > deadline) throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}`);
+    await sleep(intervalMs);
+  }
+}
+
+function startGroup(command, args, options) {
+  const child = spawn(command, args, { ...options, detached: true });
+  child.on('error', () => {});  // a missing program shows up as a timeout with a clear message
+  return child;
+}
+
+function running(child) {
+  return child.exitCode === null && child.signalCode === null;
+}
+
+async function stopGroup(child) {
+  if (!child?.pid || !running(child)) return;
+  const exited = once(child, 'exit');
+  const signal = (name) => {
+    try {
+      process.kill(-child.pid, name);
+    } catch {
+      // already gone
+    }
+  };
+  signal('SIGTERM');
+  const timer = sleep(5_000).then(() => 'late');
+  if ((await Promise.race([exited, timer])) === 'late') {
+    signal('SIGKILL');
+    await Promise.race([exited, sleep(2_000)]);
+  }
+}
+
+function firstLine(stream, timeoutMs) {
+  return new Promise((resolve, reject) => {
+    let text = '';
+    const timer = setTimeout(() => reject(new Error('Xvfb did not report its display')), timeoutMs);
+    stream.on('data', (chunk) => {
+      text += chunk;
+      if (text.includes('\n')) {
+        clearTimeout(timer);
+        resolve(text.trim());
+      }
+    });
+  });
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+export async function startDesktop() {
+  const home = await mkdtemp(path.join(os.tmpdir(), 'tallyfold-app-test-'));
+  const processes = [];
+  const desktop = {
+    home,
+    env: null,
+    /** Runs an X tool on this display and gives its standard output. */
+    async x(command, ...args) {
+      const { stdout } = await execFileAsync(command, args, { env: desktop.env, timeout: 10_000 });
+      return stdout;
+    },
+    start(command, args, options = {}) {
+      const child = startGroup(command, args, { env: desktop.env, stdio: 'ignore', ...options });
+      processes.push(child);
+      return child;
+    },
+    stopProcess: stopGroup,
+    async stop() {
+      for (const child of processes.reverse()) await stopGroup(child);
+      await rm(home, { recursive: true, force: true });
+    },
+  };
+  try {
+    const xvfb = desktop.start('Xvfb', ['-displayfd', '3', '-screen', '0', `${screen.width}x${screen.height}x24`,
+      '-nolisten', 'tcp'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    const display = `:${await firstLine(xvfb.stdio[3], 15_000)}`;
+    for (const folder of ['data', 'cache', 'config', 'runtime']) await mkdir(path.join(home, folder), { mode: 0o700 });
+    const { WAYLAND_DISPLAY, ...inherited } = process.env;
+    desktop.env = {
+      ...inherited,
+      DISPLAY: display,
+      GDK_BACKEND: 'x11',
+      NO_AT_BRIDGE: '1',
+      XDG_DATA_HOME: path.join(home, 'data'),
+      XDG_CACHE_HOME: path.join(home, 'cache'),
+      XDG_CONFIG_HOME: path.join(home, 'config'),
+      XDG_RUNTIME_DIR: path.join(home, 'runtime'),
+      // No bus: nothing may start a session bus that outlives the test.
+      DBUS_SESSION_BUS_ADDRESS: `unix:path=${path.join(home, 'no-bus')}`,
+    };
+    // xfwm4 keeps its settings on a session bus of its own.
+    const { DBUS_SESSION_BUS_ADDRESS, ...wmEnv } = desktop.env;
+    desktop.start('dbus-run-session', ['--', 'xfwm4', '--compositor=on'], { env: wmEnv });
+    await waitUntil(async () => (await desktop.x('xprop', '-root', '_NET_SUPPORTING_WM_CHECK')).includes('window id'),
+      { timeoutMs: 15_000, what: 'the xfwm4 window manager' });
+    return desktop;
+  } catch (error) {
+    await desktop.stop();
+    throw error;
+  }
+}
+
+/** Starts WebKitWebDriver on the desktop; resolves to its base URL. */
+export async function startDriver(desktop) {
+  const port = await freePort();
+  desktop.start('WebKitWebDriver', [`--port=${port}`]);
+  const url = `http://127.0.0.1:${port}/`;
+  await waitUntil(() => driverReady(url), { timeoutMs: 15_000, what: 'WebKitWebDriver' });
+  return url;
+}
+
+/** The app's mapped top-level window (client-side decorated, with its shadow margins). */
+export async function appWindow(desktop) {
+  return waitUntil(async () => {
+    let ids = [];
+    try {
+      ids = (await desktop.x('xdotool', 'search', '--name', '^Tallyfold$')).split(/\s+/).filter(Boolean);
+    } catch {
+      return null;  // xdotool fails while there is no match
+    }
+    for (const id of ids) {
+      if ((await desktop.x('xwininfo', '-id', id)).includes('IsViewable')) return id;
+    }
+    return null;
+  }, { timeoutMs: 30_000, what: 'the Tallyfold window' });
+}
+
+function cardinals(text) {
+  const match = text.match(/=\s*([\d,\s]+)$/m);
+  return match ? match[1].split(',').map((n) => Number(n.trim())) : null;
+}
+
+/** The window's page area on screen: its X geometry without the shadow margins. */
+export async function pageArea(desktop, id) {
+  const info = await desktop.x('xwininfo', '-id', id);
+  const number = (label) => Number(info.match(new RegExp(`${label}:\\s+(-?\\d+)`))[1]);
+  const [left, right, top, bottom] = cardinals(await desktop.x('xprop', '-id', id, '_GTK_FRAME_EXTENTS')) ?? [0, 0, 0, 0];
+  return {
+    x: number('Absolute upper-left X') + left,
+    y: number('Absolute upper-left Y') + top,
+    width: number('Width') - left - right,
+    height: number('Height') - top - bottom,
+  };
+}
+
+/** The frame the window manager adds around the window: left, right, top, bottom. */
+export async function managerFrame(desktop, id) {
+  return cardinals(await desktop.x('xprop', '-id', id, '_NET_FRAME_EXTENTS')) ?? [0, 0, 0, 0];
+}
+
+export async function windowState(desktop, id) {
+  return desktop.x('xprop', '-id', id, '_NET_WM_STATE');
+}
