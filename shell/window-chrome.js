@@ -21,6 +21,8 @@ export function bindTitlebarDrag(titlebar) {
     if (event.button !== 0) return;
     if (event.target instanceof Element && event.target.closest(DRAG_BLOCKERS)) return;
     event.preventDefault();
+    // The second press of a double click belongs to the host's maximise toggle.
+    if (event.detail > 1) return;
     ask(() => HostWindow.startDragging());
   });
 }

@@ -1,0 +1,49 @@
+// A stand-in for the host's window module, served in place of the real one so page
+// tests can see which window requests the page makes and play the host's part.
+const fakeHostWindowModule = `
+const calls = [];
+const resizeHandlers = new Set();
+let maximized = window.fakeHostStartsMaximized === true;
+let failing = false;
+const request = (name, effect) => () => {
+  calls.push(name);
+  if (failing) return Promise.reject(new Error('refused'));
+  effect?.();
+  return Promise.resolve();
+};
+function setMaximized(value) {
+  maximized = value;
+  for (const handler of resizeHandlers) handler();
+}
+export const HostWindow = {
+  minimize: request('minimize'),
+  maximize: request('maximize', () => setMaximized(true)),
+  unmaximize: request('unmaximize', () => setMaximized(false)),
+  isMaximized: () => (failing ? Promise.reject(new Error('refused')) : Promise.resolve(maximized)),
+  close: request('close'),
+  startDragging: request('startDragging'),
+  onResized(handler) {
+    resizeHandlers.add(handler);
+    return () => resizeHandlers.delete(handler);
+  },
+};
+export function bindDragRegions() {}
+export function reportStartup() { calls.push('reportStartup'); return Promise.resolve(); }
+window.fakeHost = {
+  calls,
+  setMaximized,
+  fail() { failing = true; },
+};
+`;
+
+/**
+ * Reloads an opened page with the fake window module; `window.fakeHost` then drives it.
+ * `maximized` is the window's state before the page starts.
+ */
+export async function useFakeHost(page, { maximized = false } = {}) {
+  await page.addInitScript((value) => { window.fakeHostStartsMaximized = value; }, maximized);
+  await page.route('**/assets/shell/host-window.js', (route) =>
+    route.fulfill({ contentType: 'text/javascript', body: fakeHostWindowModule }));
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
+}

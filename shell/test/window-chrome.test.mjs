@@ -1,0 +1,130 @@
+// The title bar in Chromium: the menus and their closing rules, dragging, and the
+// window buttons against a stand-in host.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { startApp } from '../../tests/page/harness.mjs';
+import { useFakeHost } from './fake-host.mjs';
+
+let app;
+before(async () => { app = await startApp(); });
+after(() => app?.close());
+
+async function openPage(t, { fakeHost = false, maximized = false } = {}) {
+  const page = await app.open();
+  t.after(() => page.context().close());
+  if (fakeHost) await useFakeHost(page, { maximized });
+  return page;
+}
+
+const openMenus = (page) =>
+  page.$$eval('.menu-root.open .menu-trigger', (triggers) => triggers.map((trigger) => trigger.textContent));
+const visiblePopups = (page) =>
+  page.$$eval('.menu-popup', (popups) => popups.filter((popup) => !popup.hidden).length);
+const trigger = (page, key) => page.locator(`.menu-trigger[data-i18n="${key}"]`);
+
+test('a trigger opens its menu, another trigger switches, a second click closes', async (t) => {
+  const page = await openPage(t);
+  await trigger(page, 'menuTools').click();
+  assert.deepEqual(await openMenus(page), ['工具']);
+  assert.equal(await trigger(page, 'menuTools').getAttribute('aria-expanded'), 'true');
+  await trigger(page, 'menuHelp').click();
+  assert.deepEqual(await openMenus(page), ['帮助']);
+  assert.equal(await visiblePopups(page), 1);
+  await trigger(page, 'menuHelp').click();
+  assert.deepEqual(await openMenus(page), []);
+  assert.equal(await visiblePopups(page), 0);
+});
+
+test('Escape anywhere and a click in the main area close the open menu', async (t) => {
+  const page = await openPage(t);
+  await trigger(page, 'menuFile').click();
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await openMenus(page), []);
+  await trigger(page, 'menuTools').click();
+  await page.click('main.main', { position: { x: 600, y: 500 } });
+  assert.deepEqual(await openMenus(page), []);
+});
+
+test('choosing a menu entry shows its view, closes the menu and marks the sidebar item', async (t) => {
+  const page = await openPage(t);
+  await trigger(page, 'menuHelp').click();
+  await page.click('.menu-popup [data-view="about"]');
+  assert.deepEqual(await openMenus(page), []);
+  assert.equal(await page.$eval('.view.active', (view) => view.id), 'view-about');
+  assert.deepEqual(await page.$$eval('.nav-item.active', (items) => items.map((item) => item.dataset.view)), ['about']);
+});
+
+test('the menus hold the entries in order', async (t) => {
+  const page = await openPage(t);
+  const entries = (index) => page.$$eval(`.menu-root:nth-child(${index}) .menu-popup > *`,
+    (items) => items.map((item) => item.dataset.view ?? item.id));
+  assert.deepEqual(await entries(1), [
+    'home', 'rmb', 'rmb-reverse', 'check-date', 'format', 'tax', 'date-calc', 'calendar',
+    'interest', 'loan', 'depreciation', 'allocate', 'iit', 'validate', 'settings',
+  ]);
+  assert.deepEqual(await entries(2), ['settings', 'about', 'license']);
+  assert.deepEqual(await entries(3), ['menuQuit']);
+});
+
+test('a press on the bare title bar drags; on buttons, menus or an input it does not', async (t) => {
+  const page = await openPage(t, { fakeHost: true });
+  const drags = () => page.evaluate(() => window.fakeHost.calls.filter((call) => call === 'startDragging').length);
+  for (const selector of ['.titlebar-drag', '.titlebar-name', '.titlebar-logo']) {
+    await page.dispatchEvent(selector, 'mousedown', { button: 0 });
+  }
+  assert.equal(await drags(), 3);
+  // The right button never drags, and a double click's second press is the host's.
+  await page.dispatchEvent('.titlebar-drag', 'mousedown', { button: 2 });
+  await page.dispatchEvent('.titlebar-drag', 'mousedown', { button: 0, detail: 2 });
+  await page.evaluate(() => {
+    const input = document.createElement('input');
+    input.id = 'titlebarProbe';
+    document.querySelector('.titlebar-drag').append(input);
+  });
+  for (const selector of ['#winMinimize', '#winMaximize', '#winClose', '.menu-trigger', '#menuQuit', '#titlebarProbe']) {
+    await page.dispatchEvent(selector, 'mousedown', { button: 0 });
+  }
+  assert.equal(await drags(), 3);
+});
+
+test('the window buttons and Quit ask the host; the glyph follows every resize', async (t) => {
+  const page = await openPage(t, { fakeHost: true });
+  const glyph = () => page.textContent('#winMaximize');
+  assert.equal(await glyph(), '□');
+  await page.click('#winMaximize');
+  await page.waitForFunction(() => document.getElementById('winMaximize').textContent === '❐');
+  await page.click('#winMaximize');
+  await page.waitForFunction(() => document.getElementById('winMaximize').textContent === '□');
+  // Maximised by the system or by a double click on the title bar: only the host knows.
+  await page.evaluate(() => window.fakeHost.setMaximized(true));
+  await page.waitForFunction(() => document.getElementById('winMaximize').textContent === '❐');
+  assert.equal(await page.getAttribute('#winMaximize', 'title'), '最大化');
+  await page.click('#winMinimize');
+  await page.click('#winClose');
+  await trigger(page, 'menuFile').click();
+  await page.click('#menuQuit');
+  const calls = await page.evaluate(() => window.fakeHost.calls.filter((call) => call !== 'reportStartup'));
+  assert.deepEqual(calls, ['maximize', 'unmaximize', 'minimize', 'close', 'close']);
+});
+
+test('a window already maximised at start shows ❐ without waiting for a resize', async (t) => {
+  const page = await openPage(t, { fakeHost: true, maximized: true });
+  await page.waitForFunction(() => document.getElementById('winMaximize').textContent === '❐');
+});
+
+test('refused window requests are ignored without errors', async (t) => {
+  const page = await openPage(t, { fakeHost: true });
+  await page.evaluate(() => window.fakeHost.fail());
+  for (const selector of ['#winMaximize', '#winMinimize', '#winClose']) await page.click(selector);
+  await page.dispatchEvent('.titlebar-drag', 'mousedown', { button: 0 });
+  assert.equal(await page.textContent('#winMaximize'), '□');
+  assert.deepEqual(page.errors, []);
+});
+
+test('outside the app every window button is inert and nothing is thrown', async (t) => {
+  const page = await openPage(t);
+  for (const selector of ['#winMaximize', '#winMinimize', '#winClose']) await page.click(selector);
+  await trigger(page, 'menuFile').click();
+  await page.click('#menuQuit');
+  assert.deepEqual(page.errors, []);
+});
