@@ -3,7 +3,10 @@
 function(tallyfold_engine_flags target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror
-    -ffp-contract=off)
+    -ffp-contract=off
+    # GCC 12 reports std::string copies inlined at -O2 as overlapping (a known false
+    # positive of -Wrestrict); later compilers are left to warn.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
 # The engine library itself reports failures as values, never by throwing.
