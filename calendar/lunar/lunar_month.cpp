@@ -1,0 +1,134 @@
+#include "calendar/lunar/lunar_month.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "calendar/astro/astro_constants.hpp"
+#include "calendar/astro/bounded_cache.hpp"
+#include "calendar/astro/event_days.hpp"
+#include "calendar/astro/solar_term.hpp"
+#include "calendar/lunar/leap_month_table.hpp"
+
+namespace tallyfold {
+namespace {
+
+constexpr double LUNATION = 29.5306;
+
+const std::array<std::string, 12> MONTH_NAMES = {"正月", "二月", "三月", "四月", "五月",   "六月",
+                                                 "七月", "八月", "九月", "十月", "十一月", "十二月"};
+
+// About the new moon that begins the month holding the 冬至 opening year Y (the
+// eleventh month of Y - 1), and how many months lie between it and 正月 of Y.
+struct YearStart {
+  double newMoon = 0;
+  int monthsToFirst = 0;
+};
+
+YearStart yearStart(int year) {
+  const int solstice = SolarTerm::fromIndex(year, 0).getCursoryJulianDay();
+  double newMoon = calcShuo(solstice);
+  // One lunation back, roughly: later calcShuo calls resolve the exact days.
+  if (newMoon > solstice) newMoon -= 29.53;
+  int months = 2;
+  const int previousLeap = leapMonthOf(year - 1);
+  // The years 9-23 began their year a month earlier. A leap 十一月 or 十二月 of
+  // the year before normally follows the solstice month and delays 正月; those of
+  // 23, 238 and 239 were counted before it, so 24, 239 and 240 are not delayed.
+  const bool leapBeforeSolstice = year == 24 || year == 239 || year == 240;
+  if (year > 8 && year < 24) {
+    months = 1;
+  } else if ((previousLeap == 11 || previousLeap == 12) && !leapBeforeSolstice) {
+    months = 3;
+  }
+  return {newMoon, months};
+}
+
+struct MonthDays {
+  int first = 0;
+  int count = 0;
+};
+
+constexpr std::int64_t monthKey(int year, int index) { return static_cast<std::int64_t>(year) * 13 + index; }
+
+}  // namespace
+
+CalendarResult<LunarMonth> LunarMonth::fromYm(int year, int month) {
+  const CalendarResult<LunarYear> lunarYear = LunarYear::fromYear(year);
+  if (!lunarYear) return CalendarError{lunarYear.error()};
+  if (month == 0 || month > 12 || month < -12) return CalendarError{"illegal lunar month: " + std::to_string(month)};
+  if (month < 0 && -month != lunarYear->getLeapMonth()) {
+    return CalendarError{"illegal leap month " + std::to_string(-month) + " in lunar year " + std::to_string(year)};
+  }
+  return LunarMonth(year, month < 0 ? -month : month, month < 0);
+}
+
+LunarYear LunarMonth::getLunarYear() const { return *LunarYear::fromYear(year_); }
+
+int LunarMonth::getIndexInYear() const {
+  const int leap = leapMonthOf(year_);
+  int index = month_ - 1;
+  if (leap_ || (leap > 0 && month_ > leap)) index += 1;
+  return index;
+}
+
+double LunarMonth::getNewMoon() const {
+  thread_local BoundedCache<YearStart, 64> starts;
+  const YearStart& start = starts.get(year_, [this] { return yearStart(year_); });
+  return start.newMoon + LUNATION * (start.monthsToFirst + getIndexInYear());
+}
+
+namespace {
+
+MonthDays monthDays(const LunarMonth& month) {
+  thread_local BoundedCache<MonthDays, 1024> days;
+  return days.get(monthKey(month.getYear(), month.getIndexInYear()), [&month] {
+    const double newMoon = month.getNewMoon();
+    const int first = calcShuo(newMoon);
+    return MonthDays{first, calcShuo(newMoon + LUNATION) - first};
+  });
+}
+
+}  // namespace
+
+int LunarMonth::getDayCount() const { return monthDays(*this).count; }
+
+int LunarMonth::getFirstDayNumber() const { return monthDays(*this).first; }
+
+JulianDay LunarMonth::getFirstJulianDay() const { return *JulianDay::fromJulianDay(J2000 + getFirstDayNumber()); }
+
+CalendarResult<LunarMonth> LunarMonth::next(int n) const {
+  if (n == 0) return *this;
+  LunarYear year = getLunarYear();
+  long long position = static_cast<long long>(getIndexInYear()) + 1 + n;
+  if (n > 0) {
+    while (position > year.getMonthCount()) {
+      position -= year.getMonthCount();
+      const CalendarResult<LunarYear> following = year.next(1);
+      if (!following) return CalendarError{following.error()};
+      year = *following;
+    }
+  } else {
+    while (position <= 0) {
+      const CalendarResult<LunarYear> previous = year.next(-1);
+      if (!previous) return CalendarError{previous.error()};
+      year = *previous;
+      position += year.getMonthCount();
+    }
+  }
+  const int leap = year.getLeapMonth();
+  bool isLeapMonth = false;
+  if (leap > 0) {
+    isLeapMonth = position == leap + 1;
+    if (position > leap) position -= 1;
+  }
+  return LunarMonth(year.getYear(), static_cast<int>(position), isLeapMonth);
+}
+
+std::string LunarMonth::getName() const {
+  return (leap_ ? "闰" : "") + MONTH_NAMES[static_cast<std::size_t>(month_ - 1)];
+}
+
+std::string LunarMonth::toString() const { return getLunarYear().getName() + getName(); }
+
+}  // namespace tallyfold
