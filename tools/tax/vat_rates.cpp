@@ -13,12 +13,15 @@ namespace {
 constexpr std::string_view fullWidthPercent = "\uFF05";
 
 std::string withAsciiPercent(std::string_view text) {
-  std::string out(text);
-  for (std::size_t pos = out.find(fullWidthPercent); pos != std::string::npos;
-       pos = out.find(fullWidthPercent, pos + 1)) {
-    out.replace(pos, fullWidthPercent.size(), "%");
+  std::string out;
+  out.reserve(text.size());
+  while (true) {
+    const std::size_t pos = text.find(fullWidthPercent);
+    out.append(text.substr(0, pos));
+    if (pos == std::string_view::npos) return out;
+    out += '%';
+    text.remove_prefix(pos + fullWidthPercent.size());
   }
-  return out;
 }
 
 }  // namespace
