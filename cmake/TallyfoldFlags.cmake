@@ -1,12 +1,14 @@
+# GCC 12 reports std::string copies inlined at -O2 as overlapping (a known false
+# positive of -Wrestrict); later compilers are left to warn.
+set(TALLYFOLD_GCC12_QUIRKS
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
+
 # Flags shared by everything that computes: warnings are errors, and no fused
 # multiply-add, so that a*b + c rounds twice exactly as JavaScript does.
 function(tallyfold_engine_flags target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror
-    -ffp-contract=off
-    # GCC 12 reports std::string copies inlined at -O2 as overlapping (a known false
-    # positive of -Wrestrict); later compilers are left to warn.
-    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
+    -ffp-contract=off ${TALLYFOLD_GCC12_QUIRKS})
 endfunction()
 
 # The engine library itself reports failures as values, never by throwing.
@@ -17,5 +19,5 @@ endfunction()
 
 # The host and test tools: warnings are errors as well.
 function(tallyfold_tool_flags target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror ${TALLYFOLD_GCC12_QUIRKS})
 endfunction()
