@@ -1,6 +1,7 @@
 #include "tools/amount/rmb_reader.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/amount_helpers.hpp"
 #include "common/utf8.hpp"
@@ -63,7 +64,8 @@ std::u32string withoutWord(std::u32string_view text, std::u32string_view word) {
   return out;
 }
 
-// The readable part: white space, 人民币, 整 and 正 removed.
+// The readable part: white space, 人民币, 整 and 正 removed. White space goes first, so
+// that a spaced-out "人 民 币" is removed too.
 std::u32string significantCharacters(std::string_view text) {
   std::u32string compact;
   for (char32_t c : toCodePoints(text)) {

@@ -1,6 +1,7 @@
 #include "tools/amount/rmb_uppercase.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "common/amount_helpers.hpp"
 #include "tools/amount/rmb_tables.hpp"

@@ -1,5 +1,7 @@
 #include "tools/amount/rmb_verify.hpp"
 
+#include <utility>
+
 #include "tools/amount/rmb_reader.hpp"
 #include "tools/amount/rmb_uppercase.hpp"
 
