@@ -9,6 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/lunar/calendar_argument.hpp"
+#include "calendar/lunar/lunar_day.hpp"
+#include "calendar/lunar/lunar_month.hpp"
+#include "calendar/lunar/lunar_year.hpp"
+#include "calendar/lunar/solar_day.hpp"
+#include "calendar/lunar/solar_festival.hpp"
+#include "calendar/lunar/solar_month.hpp"
+#include "calendar/lunar/solar_term_day.hpp"
+#include "calendar/lunar/solar_week.hpp"
 #include "common/amount_helpers.hpp"
 #include "common/number_text.hpp"
 #include "tools/amount/amount_format.hpp"
@@ -347,4 +356,181 @@ EMSCRIPTEN_BINDINGS(format_and_tax) {
   function("iitRateTable", &iitRateTableJs);
   function("taxOnCumulative", &tallyfold::taxOnCumulative);
   function("computeSalaryTax", &computeSalaryTaxJs);
+}
+
+namespace {
+
+using tallyfold::CalendarResult;
+using tallyfold::LunarMonth;
+using tallyfold::SolarDay;
+
+// Property names of the calendar records, each made once: a key given as C text
+// would be decoded again on every set.
+struct CalendarKeys {
+  val year{"year"}, month{"month"}, day{"day"}, inMonth{"inMonth"}, solarLabel{"solarLabel"};
+  val weekIndex{"weekIndex"}, weekName{"weekName"}, isWeekend{"isWeekend"};
+  val lunarYear{"lunarYear"}, lunarMonth{"lunarMonth"}, lunarDay{"lunarDay"}, isLeap{"isLeap"};
+  val lunarShort{"lunarShort"}, lunarFull{"lunarFull"}, term{"term"}, festival{"festival"};
+};
+
+const CalendarKeys& calendarKeys() {
+  static const CalendarKeys keys;
+  return keys;
+}
+
+// The page passes plain numbers; anything but a whole number is no value.
+std::optional<int> wholeArgument(double value, std::string_view role) {
+  const CalendarResult<int> whole = tallyfold::integerArgument(value, role);
+  return whole ? std::optional<int>(*whole) : std::nullopt;
+}
+
+std::optional<SolarDay> solarDayOf(double year, double month, double day) {
+  const std::optional<int> y = wholeArgument(year, "solar year");
+  const std::optional<int> m = wholeArgument(month, "solar month");
+  const std::optional<int> d = wholeArgument(day, "solar day");
+  if (!y || !m || !d) return std::nullopt;
+  const CalendarResult<SolarDay> solarDay = SolarDay::fromYmd(*y, *m, *d);
+  return solarDay ? std::optional<SolarDay>(*solarDay) : std::nullopt;
+}
+
+std::optional<LunarMonth> lunarMonthOf(double year, double month) {
+  const std::optional<int> y = wholeArgument(year, "lunar year");
+  const std::optional<int> m = wholeArgument(month, "lunar month");
+  if (!y || !m) return std::nullopt;
+  const CalendarResult<LunarMonth> lunarMonth = LunarMonth::fromYm(*y, *m);
+  return lunarMonth ? std::optional<LunarMonth>(*lunarMonth) : std::nullopt;
+}
+
+// What the month grids show of a day: its Gregorian and lunar dates and names,
+// weekday, the solar term of the day (none between terms) and its festival.
+val dayRecordJs(const SolarDay& day) {
+  const CalendarKeys& keys = calendarKeys();
+  val out = val::object();
+  out.set(keys.year, day.getYear());
+  out.set(keys.month, day.getMonth());
+  out.set(keys.day, day.getDay());
+  out.set(keys.solarLabel, day.toString());
+  const tallyfold::Week week = day.getWeek();
+  out.set(keys.weekIndex, week.getIndex());
+  out.set(keys.weekName, week.getName());
+  out.set(keys.isWeekend, week.getIndex() == 0 || week.getIndex() == 6);
+  const CalendarResult<tallyfold::LunarDay> lunar = day.getLunarDay();
+  if (lunar) {
+    out.set(keys.lunarYear, lunar->getYear());
+    out.set(keys.lunarMonth, lunar->getMonth());
+    out.set(keys.lunarDay, lunar->getDay());
+    out.set(keys.isLeap, lunar->getMonth() < 0);
+    out.set(keys.lunarShort, lunar->getName());
+    out.set(keys.lunarFull, lunar->toString());
+  }
+  const tallyfold::SolarTermDay termDay = day.getTermDay();
+  out.set(keys.term, termDay.getDayIndex() == 0 ? val(termDay.getName()) : val::null());
+  const std::optional<tallyfold::SolarFestival> festival = day.getFestival();
+  out.set(keys.festival, festival ? val(festival->getName()) : val::null());
+  return out;
+}
+
+val solarDayInfoJs(double year, double month, double day) {
+  const std::optional<SolarDay> solarDay = solarDayOf(year, month, day);
+  return solarDay ? dayRecordJs(*solarDay) : val::null();
+}
+
+// The reason a typed date is not a day of the calendar, or null when it is one.
+val validateSolarDayJs(double year, double month, double day) {
+  const CalendarResult<int> y = tallyfold::integerArgument(year, "solar year");
+  if (!y) return val(y.error());
+  const CalendarResult<int> m = tallyfold::integerArgument(month, "solar month");
+  if (!m) return val(m.error());
+  const CalendarResult<int> d = tallyfold::integerArgument(day, "solar day");
+  if (!d) return val(d.error());
+  const std::optional<std::string> error = SolarDay::validate(*y, *m, *d);
+  return error ? val(*error) : val::null();
+}
+
+// {weekCount, cells}: the rows of a month from Sunday, 7 cells a row, each the day
+// record with `inMonth`; a day outside the years 1..9999 is null. Null for an
+// invalid month.
+val monthCellsJs(double year, double month) {
+  const std::optional<int> y = wholeArgument(year, "solar year");
+  const std::optional<int> m = wholeArgument(month, "solar month");
+  if (!y || !m) return val::null();
+  const CalendarResult<tallyfold::SolarMonth> solarMonth = tallyfold::SolarMonth::fromYm(*y, *m);
+  if (!solarMonth) return val::null();
+  const CalendarResult<std::vector<tallyfold::SolarWeek>> weeks = solarMonth->getWeeks(0);
+  const val inMonth = calendarKeys().inMonth;
+  val cells = val::array();
+  std::size_t index = 0;
+  for (const tallyfold::SolarWeek& week : *weeks) {
+    for (const CalendarResult<SolarDay>& day : week.getDays()) {
+      val cell = val::null();
+      if (day) {
+        cell = dayRecordJs(*day);
+        cell.set(inMonth, day->getYear() == *y && day->getMonth() == *m);
+      }
+      cells.set(index++, cell);
+    }
+  }
+  val out = val::object();
+  out.set("weekCount", static_cast<int>(weeks->size()));
+  out.set("cells", cells);
+  return out;
+}
+
+val lunarMonthRecordJs(const LunarMonth& month) {
+  const CalendarKeys& keys = calendarKeys();
+  val out = val::object();
+  out.set(keys.year, month.getYear());
+  out.set(keys.month, month.getMonthWithLeap());
+  out.set(keys.isLeap, month.isLeap());
+  out.set("name", month.getName());
+  out.set("fullName", month.toString());
+  out.set("indexInYear", month.getIndexInYear());
+  out.set("dayCount", month.getDayCount());
+  const CalendarResult<SolarDay> first = month.getFirstJulianDay().getSolarDay();
+  out.set("firstDay", first ? dayRecordJs(*first) : val::null());
+  return out;
+}
+
+// A lunar month by year and signed month (negative for a leap month), or null.
+val lunarMonthInfoJs(double year, double month) {
+  const std::optional<LunarMonth> lunarMonth = lunarMonthOf(year, month);
+  return lunarMonth ? lunarMonthRecordJs(*lunarMonth) : val::null();
+}
+
+// The lunar month n months after (year, month), leap months counted, or null.
+val lunarMonthNextJs(double year, double month, double n) {
+  const std::optional<LunarMonth> lunarMonth = lunarMonthOf(year, month);
+  const std::optional<int> steps = wholeArgument(n, "months");
+  if (!lunarMonth || !steps) return val::null();
+  const CalendarResult<LunarMonth> next = lunarMonth->next(*steps);
+  return next ? lunarMonthRecordJs(*next) : val::null();
+}
+
+// {year, name, leapMonth, monthCount, months}: months as signed numbers in order.
+val lunarYearInfoJs(double year) {
+  const std::optional<int> y = wholeArgument(year, "lunar year");
+  if (!y) return val::null();
+  const CalendarResult<tallyfold::LunarYear> lunarYear = tallyfold::LunarYear::fromYear(*y);
+  if (!lunarYear) return val::null();
+  val months = val::array();
+  std::size_t index = 0;
+  for (const LunarMonth& month : lunarYear->getMonths()) months.set(index++, month.getMonthWithLeap());
+  val out = val::object();
+  out.set("year", lunarYear->getYear());
+  out.set("name", lunarYear->getName());
+  out.set("leapMonth", lunarYear->getLeapMonth());
+  out.set("monthCount", lunarYear->getMonthCount());
+  out.set("months", months);
+  return out;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(calendar) {
+  function("solarDayInfo", &solarDayInfoJs);
+  function("validateSolarDay", &validateSolarDayJs);
+  function("monthCells", &monthCellsJs);
+  function("lunarMonthInfo", &lunarMonthInfoJs);
+  function("lunarMonthNext", &lunarMonthNextJs);
+  function("lunarYearInfo", &lunarYearInfoJs);
 }
