@@ -4,6 +4,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@
 #include "calendar/lunar/solar_month.hpp"
 #include "calendar/lunar/solar_term_day.hpp"
 #include "calendar/lunar/solar_week.hpp"
+#include "calendar/holidays/date_key.hpp"
+#include "calendar/holidays/holiday_store.hpp"
+#include "calendar/holidays/upcoming_holidays.hpp"
 #include "common/amount_helpers.hpp"
 #include "common/number_text.hpp"
 #include "tools/amount/amount_format.hpp"
@@ -25,6 +29,9 @@
 #include "tools/amount/rmb_reader.hpp"
 #include "tools/amount/rmb_uppercase.hpp"
 #include "tools/amount/rmb_verify.hpp"
+#include "tools/dates/cheque_date.hpp"
+#include "tools/dates/date_text.hpp"
+#include "tools/dates/day_arithmetic.hpp"
 #include "tools/tax/iit_rates.hpp"
 #include "tools/tax/price_tax.hpp"
 #include "tools/tax/price_tax_batch.hpp"
@@ -533,4 +540,239 @@ EMSCRIPTEN_BINDINGS(calendar) {
   function("lunarMonthInfo", &lunarMonthInfoJs);
   function("lunarMonthNext", &lunarMonthNextJs);
   function("lunarYearInfo", &lunarYearInfoJs);
+}
+
+namespace {
+
+using tallyfold::HolidayStore;
+
+// A field's text as the page passes it: missing (undefined or null) is empty, any
+// other value is taken as String() writes it.
+std::string dateFieldText(const val& value) {
+  if (value.isUndefined() || value.isNull()) return {};
+  if (value.isString()) return value.as<std::string>();
+  return val::global("String")(value).as<std::string>();
+}
+
+// A stored text as localStorage gives it: a string, or null when nothing is stored.
+std::optional<std::string> storedText(const val& value) {
+  if (!value.isString()) return std::nullopt;
+  return value.as<std::string>();
+}
+
+HolidayStore* loadHolidayStore(const val& storedTable, const val& storedOverrides) {
+  const std::optional<std::string> table = storedText(storedTable);
+  const std::optional<std::string> overrides = storedText(storedOverrides);
+  return new HolidayStore(HolidayStore::load(table ? std::optional<std::string_view>(*table) : std::nullopt,
+                                             overrides ? std::optional<std::string_view>(*overrides)
+                                                       : std::nullopt));
+}
+
+val holidayInfoJs(const std::optional<tallyfold::HolidayInfo>& info) {
+  if (!info) return val::null();
+  val out = val::object();
+  out.set("name", info->name ? val(std::string(*info->name)) : val::null());
+  out.set("isWork", info->isWork);
+  out.set("custom", info->custom);
+  return out;
+}
+
+val overrideJs(std::optional<tallyfold::OverrideMode> mode) {
+  return mode ? val(std::string(tallyfold::overrideModeName(*mode))) : val::null();
+}
+
+val getHolidayInfoJs(const HolidayStore& store, int year, int month, int day) {
+  return holidayInfoJs(tallyfold::getHolidayInfo(store, year, month, day));
+}
+
+bool isWorkdayJs(const HolidayStore& store, int year, int month, int day) {
+  const tallyfold::CivilDate date{year, month, day};
+  return tallyfold::isValidCivilDate(date) && tallyfold::isWorkday(store, date);
+}
+
+val getOverrideJs(const HolidayStore& store, const val& ymd) {
+  return overrideJs(tallyfold::getOverride(store, dateFieldText(ymd)));
+}
+
+// {ok: true, storedText} with the overrides for the page to store, or {ok: false, error}.
+val setOverrideJs(HolidayStore& store, const val& ymd, const val& mode) {
+  const tallyfold::OverrideChange change = tallyfold::setOverride(store, dateFieldText(ymd), dateFieldText(mode));
+  val out = val::object();
+  out.set("ok", change.ok);
+  if (!change.ok) {
+    out.set("error", std::string(change.error));
+    return out;
+  }
+  out.set("storedText", change.storedText);
+  return out;
+}
+
+void resetOverridesJs(HolidayStore& store) { tallyfold::resetOverrides(store); }
+bool hasOverridesJs(const HolidayStore& store) { return tallyfold::hasOverrides(store); }
+std::string getHolidaySourceJs(const HolidayStore& store) { return std::string(tallyfold::getHolidaySource(store)); }
+bool usesReplacementTableJs(const HolidayStore& store) { return store.usesReplacementTable(); }
+
+std::string storedOverridesStateJs(const HolidayStore& store) {
+  return std::string(tallyfold::storedOverridesStateName(store.storedOverridesState()));
+}
+
+val getUpcomingHolidaysJs(const HolidayStore& store, int count, int year, int month, int day) {
+  const val name("name"), daysUntil("daysUntil"), duration("duration"), startYmd("startYmd");
+  val out = val::array();
+  const auto entries = tallyfold::getUpcomingHolidays(store, {year, month, day}, count);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    val entry = val::object();
+    entry.set(name, std::string(entries[i].name));
+    entry.set(daysUntil, entries[i].daysUntil);
+    entry.set(duration, entries[i].duration);
+    entry.set(startYmd, entries[i].startYmd);
+    out.set(i, entry);
+  }
+  return out;
+}
+
+// The most days one call describes: a month grid needs 42.
+constexpr int maxDescribedDays = 1000;
+
+// What the month grids and the override editor show of count days from the given one,
+// in one call: {ymd, weekday (0 = Sunday), holiday, override, isWorkday} each.
+val getHolidayDaysJs(const HolidayStore& store, int year, int month, int day, int count) {
+  const val ymdKey("ymd"), weekdayKey("weekday"), holidayKey("holiday"), overrideKey("override"),
+      isWorkdayKey("isWorkday");
+  val out = val::array();
+  const tallyfold::CivilDate first{year, month, day};
+  if (!tallyfold::isValidCivilDate(first)) return out;
+  const tallyfold::DayNumber start = tallyfold::daysFromCivil(first);
+  const int days = std::clamp(count, 0, maxDescribedDays);
+  for (int i = 0; i < days; ++i) {
+    const tallyfold::CivilDate date = tallyfold::civilFromDays(start + i);
+    if (!tallyfold::isValidCivilDate(date)) break;
+    const std::string ymd = tallyfold::formatYmd(date);
+    val entry = val::object();
+    entry.set(ymdKey, ymd);
+    entry.set(weekdayKey, tallyfold::weekdayFromDays(start + i));
+    entry.set(holidayKey, holidayInfoJs(tallyfold::getHolidayInfo(store, date.year, date.month, date.day)));
+    entry.set(overrideKey, overrideJs(tallyfold::getOverride(store, ymd)));
+    entry.set(isWorkdayKey, tallyfold::isWorkday(store, date));
+    out.set(i, entry);
+  }
+  return out;
+}
+
+val parseYmdJs(const val& text) {
+  const auto date = tallyfold::parseYmd(dateFieldText(text));
+  if (!date) return val::null();
+  val out = val::object();
+  out.set("year", date->year);
+  out.set("month", date->month);
+  out.set("day", date->day);
+  return out;
+}
+
+std::string formatYmdJs(int year, int month, int day) { return tallyfold::formatYmd(year, month, day); }
+
+std::string builtinHolidayYearsJs() { return std::string(tallyfold::builtinHolidayYears); }
+
+// {year, month, day, serial}; the page makes the calendar-day value from the fields.
+val parseDateTextJs(const val& text) {
+  const auto parsed = tallyfold::parseDateText(dateFieldText(text));
+  if (!parsed) return val::null();
+  val out = val::object();
+  out.set("year", parsed->year);
+  out.set("month", parsed->month);
+  out.set("day", parsed->day);
+  out.set("serial", parsed->date);
+  return out;
+}
+
+template <class T>
+val dateFailureJs(const tallyfold::DateResult<T>& result) {
+  val out = val::object();
+  out.set("ok", false);
+  out.set("error", std::string(tallyfold::dateErrorCode(result.error())));
+  return out;
+}
+
+val dayDiffJs(const val& start, const val& end) {
+  const auto result = tallyfold::dayDiff(dateFieldText(start), dateFieldText(end));
+  if (!result.ok()) return dateFailureJs(result);
+  val out = val::object();
+  out.set("ok", true);
+  out.set("start", result.value().start);
+  out.set("end", result.value().end);
+  out.set("diff", result.value().diff);
+  out.set("inclusive", result.value().inclusive);
+  return out;
+}
+
+val countWorkdaysJs(const HolidayStore& store, const val& start, const val& end) {
+  const auto result = tallyfold::countWorkdays(store, dateFieldText(start), dateFieldText(end));
+  if (!result.ok()) return dateFailureJs(result);
+  val out = val::object();
+  out.set("ok", true);
+  out.set("workdays", result.value());
+  return out;
+}
+
+val dateDiffSummaryJs(const HolidayStore& store, const val& start, const val& end) {
+  const auto result = tallyfold::dateDiffSummary(store, dateFieldText(start), dateFieldText(end));
+  if (!result.ok()) return dateFailureJs(result);
+  val out = val::object();
+  out.set("ok", true);
+  out.set("start", result.value().start);
+  out.set("end", result.value().end);
+  out.set("naturalDays", result.value().naturalDays);
+  out.set("inclusiveDays", result.value().inclusiveDays);
+  out.set("workdays", result.value().workdays);
+  return out;
+}
+
+// `mode` comes back as passed; the page puts back a mode that was not a string.
+val dueDateJs(const HolidayStore& store, const val& start, const val& days, const val& mode) {
+  const auto result =
+      tallyfold::dueDate(store, dateFieldText(start), dateFieldText(days), dateFieldText(mode));
+  if (!result.ok()) return dateFailureJs(result);
+  val out = val::object();
+  out.set("ok", true);
+  out.set("start", result.value().start);
+  out.set("days", result.value().days);
+  out.set("mode", result.value().mode);
+  out.set("due", result.value().due);
+  return out;
+}
+
+val chequeDateTextJs(const val& text) {
+  const auto result = tallyfold::chequeDateText(dateFieldText(text));
+  if (!result.ok()) return dateFailureJs(result);
+  val out = val::object();
+  out.set("ok", true);
+  out.set("text", result.value());
+  return out;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(holidays_and_dates) {
+  emscripten::class_<HolidayStore>("HolidayStore")
+      .constructor(&loadHolidayStore, emscripten::allow_raw_pointers())
+      .function("getHolidayInfo", &getHolidayInfoJs)
+      .function("isWorkday", &isWorkdayJs)
+      .function("getOverride", &getOverrideJs)
+      .function("setOverride", &setOverrideJs)
+      .function("resetOverrides", &resetOverridesJs)
+      .function("hasOverrides", &hasOverridesJs)
+      .function("getHolidaySource", &getHolidaySourceJs)
+      .function("usesReplacementTable", &usesReplacementTableJs)
+      .function("storedOverridesState", &storedOverridesStateJs)
+      .function("getUpcomingHolidays", &getUpcomingHolidaysJs)
+      .function("getHolidayDays", &getHolidayDaysJs)
+      .function("countWorkdays", &countWorkdaysJs)
+      .function("dateDiffSummary", &dateDiffSummaryJs)
+      .function("dueDate", &dueDateJs);
+  function("parseYmd", &parseYmdJs);
+  function("formatYmd", &formatYmdJs);
+  function("builtinHolidayYears", &builtinHolidayYearsJs);
+  function("parseDateText", &parseDateTextJs);
+  function("dayDiff", &dayDiffJs);
+  function("chequeDateText", &chequeDateTextJs);
 }

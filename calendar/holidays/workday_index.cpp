@@ -5,8 +5,8 @@
 namespace tallyfold {
 namespace {
 
-// Monday to Friday in [monday0, day) counted from a fixed Monday, negative before it,
-// so that differences count any span. 1970-01-05 was a Monday.
+// Weekdays from Monday 1970-01-05 up to the day, the day itself not counted; negative
+// for earlier days, so that the difference of two counts is the weekdays between them.
 long long weekdaysBefore(DayNumber day) {
   const long long sinceMonday = static_cast<long long>(day) - 4;
   const long long weeks = sinceMonday >= 0 ? sinceMonday / 7 : (sinceMonday - 6) / 7;

@@ -1,0 +1,131 @@
+// The holiday store of the page: the engine's store loaded from local storage once,
+// the user's overrides written back on every change, and "holidaychange" sent after
+// each. Every answer comes from the engine; this module only reaches storage.
+import { engine } from '../../shell/engine.js';
+
+const overridesKey = 'tallyfold-holiday-overrides';
+const tableKey = 'tallyfold-holiday-data';
+
+// Storage that is missing or refuses access reads as nothing stored.
+function readStored(key) {
+  try {
+    return localStorage.getItem(key);
+  } catch {
+    return null;
+  }
+}
+
+// The replacement table is read before the overrides.
+const storedTable = readStored(tableKey);
+const storedOverrides = readStored(overridesKey);
+
+/** The engine's store, for the date engine module; views use the functions below. */
+export const holidayStore = new engine.HolidayStore(storedTable, storedOverrides);
+
+/** The built-in table's years, "2001–2026". */
+export const builtinHolidayYears = engine.builtinHolidayYears();
+
+// Whole numbers for the engine's int arguments: NaN is 0, and nothing wraps around.
+const whole = (value) => Math.max(-2147483648, Math.min(2147483647, Math.trunc(Number(value)) || 0));
+
+function announceChange() {
+  document.dispatchEvent(new CustomEvent('holidaychange'));
+}
+
+/** Today's local date from the system clock: todayParts() → { year: 2026, month: 6, day: 12 }. */
+export function todayParts() {
+  const now = new Date();
+  return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
+}
+
+/** formatYmd(2026, 1, 4) → "2026-01-04". */
+export function formatYmd(year, month, day) {
+  return engine.formatYmd(whole(year), whole(month), whole(day));
+}
+
+/** parseYmd("2026/6/1") → { year: 2026, month: 6, day: 1 }; no such date → null. */
+export function parseYmd(text) {
+  return engine.parseYmd(text);
+}
+
+/** isWorkday(new Date(2026, 0, 4)) → true: overrides decide, then the table, then the weekday. */
+export function isWorkday(date) {
+  return holidayStore.isWorkday(whole(date.getFullYear()), whole(date.getMonth() + 1), whole(date.getDate()));
+}
+
+/** getHolidayInfo(2026, 1, 4) → { name: "元旦", isWork: true, custom: false }, or null. */
+export function getHolidayInfo(year, month, day) {
+  return holidayStore.getHolidayInfo(whole(year), whole(month), whole(day));
+}
+
+/** getOverride("2026-06-16") → "rest", "work" or null. */
+export function getOverride(ymd) {
+  return holidayStore.getOverride(ymd);
+}
+
+/**
+ * setOverride("2026-06-16", "rest") marks a day; "work" marks it a workday, any other
+ * mode clears it. → { ok: true }, or { ok: false, error: "invalidDate" | "saveFailed" }.
+ * A change that cannot be saved stays in force for this run but sends no event.
+ */
+export function setOverride(ymd, mode) {
+  const change = holidayStore.setOverride(ymd, mode);
+  if (!change.ok) return { ok: false, error: change.error };
+  try {
+    localStorage.setItem(overridesKey, change.storedText);
+  } catch {
+    return { ok: false, error: 'saveFailed' };
+  }
+  announceChange();
+  return { ok: true };
+}
+
+/** Drops every override and the stored replacement table; the table in force stays until restart. */
+export function resetOverrides() {
+  holidayStore.resetOverrides();
+  for (const key of [overridesKey, tableKey]) {
+    try {
+      localStorage.removeItem(key);
+    } catch {
+      // A storage that refuses removal still leaves the sets empty for this run.
+    }
+  }
+  announceChange();
+  return { ok: true };
+}
+
+export function hasOverrides() {
+  return holidayStore.hasOverrides();
+}
+
+/** "custom" when the user has overrides, else "builtin". */
+export function getHolidaySource() {
+  return holidayStore.getHolidaySource();
+}
+
+/**
+ * How the stored overrides were read at load: "absent", "read", "partlyRead" (some
+ * members or elements were left out) or "unreadable" (not a JSON object). Whatever was
+ * left out is lost at the next change, so a view may warn first.
+ */
+export function getStoredOverridesState() {
+  return holidayStore.storedOverridesState();
+}
+
+/**
+ * The coming holidays: getUpcomingHolidays(5) → [{ name, daysUntil, duration, startYmd }].
+ * `today` ({ year, month, day }) defaults to the system clock's date.
+ */
+export function getUpcomingHolidays(count = 5, today = todayParts()) {
+  const limit = Math.min(Math.max(whole(count), 0), 1000);
+  return holidayStore.getUpcomingHolidays(limit, whole(today.year), whole(today.month), whole(today.day));
+}
+
+/**
+ * What a month grid shows of `count` days from the given one, in one call:
+ * getHolidayDays(2026, 2, 1, 42) → [{ ymd, weekday, holiday, override, isWorkday }],
+ * `weekday` 0 for Sunday, `holiday` as getHolidayInfo gives it.
+ */
+export function getHolidayDays(year, month, day, count) {
+  return holidayStore.getHolidayDays(whole(year), whole(month), whole(day), whole(count));
+}
