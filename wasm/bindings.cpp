@@ -32,6 +32,11 @@
 #include "tools/dates/cheque_date.hpp"
 #include "tools/dates/date_text.hpp"
 #include "tools/dates/day_arithmetic.hpp"
+#include "tools/interest/allocation.hpp"
+#include "tools/interest/annual_rate.hpp"
+#include "tools/interest/depreciation.hpp"
+#include "tools/interest/interest.hpp"
+#include "tools/interest/loan_schedule.hpp"
 #include "tools/tax/iit_rates.hpp"
 #include "tools/tax/price_tax.hpp"
 #include "tools/tax/price_tax_batch.hpp"
@@ -775,4 +780,270 @@ EMSCRIPTEN_BINDINGS(holidays_and_dates) {
   function("parseDateText", &parseDateTextJs);
   function("dayDiff", &dayDiffJs);
   function("chequeDateText", &chequeDateTextJs);
+}
+
+namespace {
+
+// Property names made into JavaScript strings once: making a name from C text on
+// every access costs more than computing a 1 200-row schedule.
+struct ScheduleKeys {
+  val period{"period"}, payment{"payment"}, principal{"principal"}, interest{"interest"},
+      balance{"balance"};
+};
+
+struct DepreciationKeys {
+  val period{"period"}, year{"year"}, month{"month"}, amount{"amount"},
+      accumulated{"accumulated"}, bookValue{"bookValue"};
+};
+
+struct AllocationKeys {
+  val line{"line"}, input{"input"}, weight{"weight"}, share{"share"}, ratio{"ratio"};
+};
+
+const ScheduleKeys& scheduleKeys() {
+  static const ScheduleKeys keys;
+  return keys;
+}
+
+const DepreciationKeys& depreciationKeys() {
+  static const DepreciationKeys keys;
+  return keys;
+}
+
+const AllocationKeys& allocationKeys() {
+  static const AllocationKeys keys;
+  return keys;
+}
+
+// A text argument or field as the views pass it; missing (undefined or null) is empty.
+std::string interestText(const val& value) {
+  if (value.isUndefined() || value.isNull()) return {};
+  if (value.isString()) return value.as<std::string>();
+  return val::global("String")(value).as<std::string>();
+}
+
+// A number field as JavaScript's Number() reads it (undefined is NaN).
+double interestNumber(const val& value) { return value.as<double>(); }
+
+// A whole-number field; NaN and numbers out of range are 0 rather than undefined behaviour.
+int interestWhole(const val& value) {
+  const double number = interestNumber(value);
+  return number >= -2147483648.0 && number <= 2147483647.0 ? static_cast<int>(number) : 0;
+}
+
+// An input record as the views pass it; anything but an object reads as one without fields.
+val interestRecord(const val& value) {
+  return value.isNull() || value.typeOf().as<std::string>() != "object" ? val::object() : value;
+}
+
+val optionalWhole(std::optional<int> value) { return value ? val(*value) : val::null(); }
+
+val failureJs(const std::string& error) {
+  val out = val::object();
+  out.set("ok", false);
+  out.set("error", error);
+  return out;
+}
+
+val parseAnnualRateJs(const val& text) {
+  return optionalNumber(tallyfold::parseAnnualRate(interestText(text)));
+}
+
+// `input` is {principal, rate, basis, days} in day-count mode and
+// {principal, rate, basis, startDate, endDate} in date-range mode.
+val computeInterestJs(const val& record) {
+  const val input = interestRecord(record);
+  const val days = input["days"];
+  tallyfold::InterestInput engineInput;
+  engineInput.principal = interestText(input["principal"]);
+  engineInput.rate = interestText(input["rate"]);
+  engineInput.basis = interestNumber(input["basis"]);
+  if (!days.isUndefined() && !days.isNull()) engineInput.days = interestText(days);
+  engineInput.startDate = interestText(input["startDate"]);
+  engineInput.endDate = interestText(input["endDate"]);
+  const tallyfold::InterestResult result = tallyfold::computeInterest(engineInput);
+  if (!result.ok) return failureJs(result.error);
+  val out = val::object();
+  out.set("ok", true);
+  out.set("principal", result.principal);
+  out.set("ratePercent", result.ratePercent);
+  out.set("days", result.days);
+  out.set("basis", result.basis);
+  out.set("interest", result.interest);
+  out.set("total", result.total);
+  return out;
+}
+
+val parseLoanMonthsJs(const val& text) {
+  return optionalWhole(tallyfold::parseLoanMonths(interestText(text)));
+}
+
+val scheduleJs(const std::vector<tallyfold::ScheduleRow>& schedule) {
+  const ScheduleKeys& keys = scheduleKeys();
+  val rows = val::array();
+  for (std::size_t i = 0; i < schedule.size(); ++i) {
+    val row = val::object();
+    row.set(keys.period, schedule[i].period);
+    row.set(keys.payment, schedule[i].payment);
+    row.set(keys.principal, schedule[i].principal);
+    row.set(keys.interest, schedule[i].interest);
+    row.set(keys.balance, schedule[i].balance);
+    rows.set(i, row);
+  }
+  return rows;
+}
+
+// The rows as a schedule gave them to the page.
+std::vector<tallyfold::ScheduleRow> scheduleOf(const val& rows) {
+  std::vector<tallyfold::ScheduleRow> schedule;
+  if (!rows.isArray()) return schedule;
+  const ScheduleKeys& keys = scheduleKeys();
+  const auto count = rows["length"].as<std::size_t>();
+  schedule.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const val row = interestRecord(rows[i]);
+    schedule.push_back({interestWhole(row[keys.period]), interestNumber(row[keys.payment]),
+                        interestNumber(row[keys.principal]), interestNumber(row[keys.interest]),
+                        interestNumber(row[keys.balance])});
+  }
+  return schedule;
+}
+
+val loanResultJs(const tallyfold::LoanResult& result) {
+  if (!result.ok) return failureJs(result.error);
+  val out = val::object();
+  out.set("ok", true);
+  out.set("mode", result.mode);
+  out.set("principal", result.principal);
+  out.set("ratePercent", result.ratePercent);
+  out.set("months", result.months);
+  if (result.monthlyPayment) out.set("monthlyPayment", *result.monthlyPayment);
+  if (result.firstPayment) out.set("firstPayment", *result.firstPayment);
+  if (result.lastPayment) out.set("lastPayment", *result.lastPayment);
+  out.set("totalPayment", result.totalPayment);
+  out.set("totalInterest", result.totalInterest);
+  out.set("schedule", scheduleJs(result.schedule));
+  return out;
+}
+
+val equalPaymentScheduleJs(const val& principal, const val& rate, const val& months) {
+  return loanResultJs(tallyfold::equalPaymentSchedule(interestText(principal), interestText(rate),
+                                                      interestText(months)));
+}
+
+val equalPrincipalScheduleJs(const val& principal, const val& rate, const val& months) {
+  return loanResultJs(tallyfold::equalPrincipalSchedule(
+      interestText(principal), interestText(rate), interestText(months)));
+}
+
+val scheduleTotalsJs(const val& schedule) {
+  const tallyfold::ScheduleTotals totals = tallyfold::scheduleTotals(scheduleOf(schedule));
+  val out = val::object();
+  out.set("totalPayment", totals.totalPayment);
+  out.set("totalInterest", totals.totalInterest);
+  return out;
+}
+
+std::string scheduleToTsvJs(const val& schedule) {
+  return tallyfold::scheduleToTsv(scheduleOf(schedule));
+}
+
+val parseUsefulYearsJs(const val& text) {
+  return optionalWhole(tallyfold::parseUsefulYears(interestText(text)));
+}
+
+// `input` is {cost, salvage, years}; a missing salvage is empty, that is no salvage.
+val computeDepreciationJs(const val& record) {
+  const val input = interestRecord(record);
+  const tallyfold::DepreciationResult result = tallyfold::computeDepreciation(
+      {interestText(input["cost"]), interestText(input["salvage"]), interestText(input["years"])});
+  if (!result.ok) return failureJs(result.error);
+  const DepreciationKeys& keys = depreciationKeys();
+  val rows = val::array();
+  for (std::size_t i = 0; i < result.schedule.size(); ++i) {
+    const tallyfold::DepreciationRow& engineRow = result.schedule[i];
+    val row = val::object();
+    row.set(keys.period, engineRow.period);
+    row.set(keys.year, engineRow.year);
+    row.set(keys.month, engineRow.month);
+    row.set(keys.amount, engineRow.amount);
+    row.set(keys.accumulated, engineRow.accumulated);
+    row.set(keys.bookValue, engineRow.bookValue);
+    rows.set(i, row);
+  }
+  val out = val::object();
+  out.set("ok", true);
+  out.set("cost", result.cost);
+  out.set("salvage", result.salvage);
+  out.set("years", result.years);
+  out.set("depreciable", result.depreciable);
+  out.set("annual", result.annual);
+  out.set("monthly", result.monthly);
+  out.set("schedule", rows);
+  return out;
+}
+
+val parseWeightJs(const val& text) { return optionalNumber(tallyfold::parseWeight(interestText(text))); }
+
+val allocateByWeightsJs(const val& total, const val& weights) {
+  const tallyfold::AllocationResult result =
+      tallyfold::allocateByWeights(interestText(total), interestText(weights));
+  if (!result.ok) return failureJs(result.error);
+  const AllocationKeys& keys = allocationKeys();
+  val rows = val::array();
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    const tallyfold::AllocationRow& engineRow = result.rows[i];
+    val row = val::object();
+    row.set(keys.line, engineRow.line);
+    row.set(keys.input, engineRow.input);
+    row.set(keys.weight, engineRow.weight);
+    row.set(keys.share, engineRow.share);
+    row.set(keys.ratio, engineRow.ratio);
+    rows.set(i, row);
+  }
+  val out = val::object();
+  out.set("ok", true);
+  out.set("weightSum", result.weightSum);
+  out.set("sumShares", result.sumShares);
+  out.set("rows", rows);
+  return out;
+}
+
+// The result as allocateByWeights gave it to the page. The input texts are not
+// copied, so they are not carried back.
+std::string allocationToTsvJs(const val& record) {
+  const val result = interestRecord(record);
+  tallyfold::AllocationResult engineResult;
+  engineResult.weightSum = interestNumber(result["weightSum"]);
+  engineResult.sumShares = interestNumber(result["sumShares"]);
+  const val rows = result["rows"];
+  if (rows.isArray()) {
+    const AllocationKeys& keys = allocationKeys();
+    const auto count = rows["length"].as<std::size_t>();
+    engineResult.rows.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const val row = interestRecord(rows[i]);
+      engineResult.rows.push_back({interestWhole(row[keys.line]), {},
+                                   interestNumber(row[keys.weight]), interestNumber(row[keys.share]),
+                                   interestNumber(row[keys.ratio])});
+    }
+  }
+  return tallyfold::allocationToTsv(engineResult);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(interest_tools) {
+  function("parseAnnualRate", &parseAnnualRateJs);
+  function("computeInterest", &computeInterestJs);
+  function("parseLoanMonths", &parseLoanMonthsJs);
+  function("equalPaymentSchedule", &equalPaymentScheduleJs);
+  function("equalPrincipalSchedule", &equalPrincipalScheduleJs);
+  function("scheduleTotals", &scheduleTotalsJs);
+  function("scheduleToTsv", &scheduleToTsvJs);
+  function("parseUsefulYears", &parseUsefulYearsJs);
+  function("computeDepreciation", &computeDepreciationJs);
+  function("parseWeight", &parseWeightJs);
+  function("allocateByWeights", &allocateByWeightsJs);
+  function("allocationToTsv", &allocationToTsvJs);
 }
