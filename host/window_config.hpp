@@ -15,7 +15,6 @@ struct WindowConfig {
   int minHeight;
   bool centred;
   bool nativeTitleBar;
-  bool shadow;
   bool resizable;
   bool inTaskbar;
   bool developerTools;
@@ -32,7 +31,6 @@ inline constexpr WindowConfig mainWindowConfig{
     .minHeight = 560,
     .centred = true,
     .nativeTitleBar = false,
-    .shadow = true,
     .resizable = true,
     .inTaskbar = true,
     .developerTools = false,

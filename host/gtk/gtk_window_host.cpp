@@ -26,7 +26,7 @@ struct GFreeDeleter {
 
 }  // namespace
 
-GtkWindowHost::GtkWindowHost(const HostConfig& config, WebKitWebContext* context) : config_(config) {
+GtkWindowHost::GtkWindowHost(const HostConfig& config, WebKitWebContext* context) {
   const auto& window = config.window;
   WebKitSettings* settings = webkit_settings_new_with_settings(
       "enable-developer-extras", window.developerTools, "enable-back-forward-navigation-gestures", FALSE,

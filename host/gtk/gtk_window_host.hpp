@@ -46,7 +46,6 @@ class GtkWindowHost final : public WindowHost {
   void moveIfDraggedFarEnough();
   void setIcon();
 
-  const HostConfig& config_;
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 
 namespace tallyfold {
 namespace {
@@ -19,6 +24,25 @@ TEST(RunOnStartupThread, runsTheWorkOnAnotherThreadWithAnEightMebibyteStack) {
   }));
   EXPECT_TRUE(otherThread);
   EXPECT_GE(stackSize, startupThreadStack);
+}
+
+std::size_t addressSpaceInUse() {
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(RunOnStartupThreadDeathTest, reportsAThreadThatCannotHaveItsStack) {
+  EXPECT_EXIT(
+      {
+        // Room for anything but an 8 MiB stack.
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = addressSpaceInUse() + 2u * 1024u * 1024u;
+        setrlimit(RLIMIT_AS, &limit);
+        std::_Exit(runOnStartupThread([] {}) ? 0 : 3);
+      },
+      testing::ExitedWithCode(3), "");
 }
 
 }  // namespace
