@@ -89,6 +89,8 @@ describe('the app window', { timeout: 600_000 }, () => {
     assert.ok(Math.abs(area.x - (screen.width - opening.width) / 2) <= 4, `x ${area.x}`);
     assert.ok(Math.abs(area.y - (screen.height - opening.height) / 2) <= 6, `y ${area.y}`);
     assert.deepEqual(await managerFrame(desktop, windowId), [0, 0, 0, 0], 'the window manager draws no frame');
+    const shadow = await desktop.x('xprop', '-id', windowId, '_GTK_FRAME_EXTENTS');
+    assert.match(shadow, /= [1-9]\d*, [1-9]\d*, [1-9]\d*, [1-9]\d*$/m, 'the window draws its own shadow');
     assert.match(await desktop.x('xprop', '-id', windowId, '_NET_WM_ICON'), /Icon \(32 x 32\)/);
 
     // What the screen shows inside the window is the page itself: no native title bar.

@@ -151,7 +151,9 @@ export async function appWindow(desktop) {
       return null;  // xdotool fails while there is no match
     }
     for (const id of ids) {
-      if ((await desktop.x('xwininfo', '-id', id)).includes('IsViewable')) return id;
+      // Short-lived helper windows may vanish between the search and the query.
+      const info = await desktop.x('xwininfo', '-id', id).catch(() => '');
+      if (info.includes('IsViewable')) return id;
     }
     return null;
   }, { timeoutMs: 30_000, what: 'the Tallyfold window' });
