@@ -784,37 +784,6 @@ EMSCRIPTEN_BINDINGS(holidays_and_dates) {
 
 namespace {
 
-// Property names made into JavaScript strings once: making a name from C text on
-// every access costs more than computing a 1 200-row schedule.
-struct ScheduleKeys {
-  val period{"period"}, payment{"payment"}, principal{"principal"}, interest{"interest"},
-      balance{"balance"};
-};
-
-struct DepreciationKeys {
-  val period{"period"}, year{"year"}, month{"month"}, amount{"amount"},
-      accumulated{"accumulated"}, bookValue{"bookValue"};
-};
-
-struct AllocationKeys {
-  val line{"line"}, input{"input"}, weight{"weight"}, share{"share"}, ratio{"ratio"};
-};
-
-const ScheduleKeys& scheduleKeys() {
-  static const ScheduleKeys keys;
-  return keys;
-}
-
-const DepreciationKeys& depreciationKeys() {
-  static const DepreciationKeys keys;
-  return keys;
-}
-
-const AllocationKeys& allocationKeys() {
-  static const AllocationKeys keys;
-  return keys;
-}
-
 // A text argument or field as the views pass it; missing (undefined or null) is empty.
 std::string interestText(const val& value) {
   if (value.isUndefined() || value.isNull()) return {};
@@ -878,33 +847,27 @@ val parseLoanMonthsJs(const val& text) {
   return optionalWhole(tallyfold::parseLoanMonths(interestText(text)));
 }
 
-val scheduleJs(const std::vector<tallyfold::ScheduleRow>& schedule) {
-  const ScheduleKeys& keys = scheduleKeys();
-  val rows = val::array();
-  for (std::size_t i = 0; i < schedule.size(); ++i) {
-    val row = val::object();
-    row.set(keys.period, schedule[i].period);
-    row.set(keys.payment, schedule[i].payment);
-    row.set(keys.principal, schedule[i].principal);
-    row.set(keys.interest, schedule[i].interest);
-    row.set(keys.balance, schedule[i].balance);
-    rows.set(i, row);
-  }
-  return rows;
+// Rows cross as value objects (registered below): one conversion per row instead
+// of one call per property, which keeps a 1 200-row schedule quick.
+template <class Row>
+val rowsJs(const std::vector<Row>& rows) {
+  val out = val::array();
+  for (std::size_t i = 0; i < rows.size(); ++i) out.set(i, rows[i]);
+  return out;
 }
 
 // The rows as a schedule gave them to the page.
 std::vector<tallyfold::ScheduleRow> scheduleOf(const val& rows) {
   std::vector<tallyfold::ScheduleRow> schedule;
   if (!rows.isArray()) return schedule;
-  const ScheduleKeys& keys = scheduleKeys();
   const auto count = rows["length"].as<std::size_t>();
   schedule.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
+    // Field by field: a value-object conversion would throw on a row missing a field.
     const val row = interestRecord(rows[i]);
-    schedule.push_back({interestWhole(row[keys.period]), interestNumber(row[keys.payment]),
-                        interestNumber(row[keys.principal]), interestNumber(row[keys.interest]),
-                        interestNumber(row[keys.balance])});
+    schedule.push_back({interestWhole(row["period"]), interestNumber(row["payment"]),
+                        interestNumber(row["principal"]), interestNumber(row["interest"]),
+                        interestNumber(row["balance"])});
   }
   return schedule;
 }
@@ -922,7 +885,7 @@ val loanResultJs(const tallyfold::LoanResult& result) {
   if (result.lastPayment) out.set("lastPayment", *result.lastPayment);
   out.set("totalPayment", result.totalPayment);
   out.set("totalInterest", result.totalInterest);
-  out.set("schedule", scheduleJs(result.schedule));
+  out.set("schedule", rowsJs(result.schedule));
   return out;
 }
 
@@ -958,19 +921,6 @@ val computeDepreciationJs(const val& record) {
   const tallyfold::DepreciationResult result = tallyfold::computeDepreciation(
       {interestText(input["cost"]), interestText(input["salvage"]), interestText(input["years"])});
   if (!result.ok) return failureJs(result.error);
-  const DepreciationKeys& keys = depreciationKeys();
-  val rows = val::array();
-  for (std::size_t i = 0; i < result.schedule.size(); ++i) {
-    const tallyfold::DepreciationRow& engineRow = result.schedule[i];
-    val row = val::object();
-    row.set(keys.period, engineRow.period);
-    row.set(keys.year, engineRow.year);
-    row.set(keys.month, engineRow.month);
-    row.set(keys.amount, engineRow.amount);
-    row.set(keys.accumulated, engineRow.accumulated);
-    row.set(keys.bookValue, engineRow.bookValue);
-    rows.set(i, row);
-  }
   val out = val::object();
   out.set("ok", true);
   out.set("cost", result.cost);
@@ -979,7 +929,7 @@ val computeDepreciationJs(const val& record) {
   out.set("depreciable", result.depreciable);
   out.set("annual", result.annual);
   out.set("monthly", result.monthly);
-  out.set("schedule", rows);
+  out.set("schedule", rowsJs(result.schedule));
   return out;
 }
 
@@ -989,23 +939,11 @@ val allocateByWeightsJs(const val& total, const val& weights) {
   const tallyfold::AllocationResult result =
       tallyfold::allocateByWeights(interestText(total), interestText(weights));
   if (!result.ok) return failureJs(result.error);
-  const AllocationKeys& keys = allocationKeys();
-  val rows = val::array();
-  for (std::size_t i = 0; i < result.rows.size(); ++i) {
-    const tallyfold::AllocationRow& engineRow = result.rows[i];
-    val row = val::object();
-    row.set(keys.line, engineRow.line);
-    row.set(keys.input, engineRow.input);
-    row.set(keys.weight, engineRow.weight);
-    row.set(keys.share, engineRow.share);
-    row.set(keys.ratio, engineRow.ratio);
-    rows.set(i, row);
-  }
   val out = val::object();
   out.set("ok", true);
   out.set("weightSum", result.weightSum);
   out.set("sumShares", result.sumShares);
-  out.set("rows", rows);
+  out.set("rows", rowsJs(result.rows));
   return out;
 }
 
@@ -1018,14 +956,12 @@ std::string allocationToTsvJs(const val& record) {
   engineResult.sumShares = interestNumber(result["sumShares"]);
   const val rows = result["rows"];
   if (rows.isArray()) {
-    const AllocationKeys& keys = allocationKeys();
     const auto count = rows["length"].as<std::size_t>();
     engineResult.rows.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
       const val row = interestRecord(rows[i]);
-      engineResult.rows.push_back({interestWhole(row[keys.line]), {},
-                                   interestNumber(row[keys.weight]), interestNumber(row[keys.share]),
-                                   interestNumber(row[keys.ratio])});
+      engineResult.rows.push_back({interestWhole(row["line"]), {}, interestNumber(row["weight"]),
+                                   interestNumber(row["share"]), interestNumber(row["ratio"])});
     }
   }
   return tallyfold::allocationToTsv(engineResult);
@@ -1034,6 +970,25 @@ std::string allocationToTsvJs(const val& record) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(interest_tools) {
+  emscripten::value_object<tallyfold::ScheduleRow>("ScheduleRow")
+      .field("period", &tallyfold::ScheduleRow::period)
+      .field("payment", &tallyfold::ScheduleRow::payment)
+      .field("principal", &tallyfold::ScheduleRow::principal)
+      .field("interest", &tallyfold::ScheduleRow::interest)
+      .field("balance", &tallyfold::ScheduleRow::balance);
+  emscripten::value_object<tallyfold::DepreciationRow>("DepreciationRow")
+      .field("period", &tallyfold::DepreciationRow::period)
+      .field("year", &tallyfold::DepreciationRow::year)
+      .field("month", &tallyfold::DepreciationRow::month)
+      .field("amount", &tallyfold::DepreciationRow::amount)
+      .field("accumulated", &tallyfold::DepreciationRow::accumulated)
+      .field("bookValue", &tallyfold::DepreciationRow::bookValue);
+  emscripten::value_object<tallyfold::AllocationRow>("AllocationRow")
+      .field("line", &tallyfold::AllocationRow::line)
+      .field("input", &tallyfold::AllocationRow::input)
+      .field("weight", &tallyfold::AllocationRow::weight)
+      .field("share", &tallyfold::AllocationRow::share)
+      .field("ratio", &tallyfold::AllocationRow::ratio);
   function("parseAnnualRate", &parseAnnualRateJs);
   function("computeInterest", &computeInterestJs);
   function("parseLoanMonths", &parseLoanMonthsJs);

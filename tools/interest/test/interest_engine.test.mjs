@@ -156,6 +156,7 @@ test('a loan result carries the fields of its mode and copies its schedule as TS
     '2\t33333.33\t33333.33\t0.00\t33333.34',
     '3\t33333.34\t33333.34\t0.00\t0.00',
   ].join('\n'));
+  assert.equal(engine.scheduleToTsv([null, {}, 'row']).split('\n').length, 4);
   assert.deepEqual(engine.equalPaymentSchedule('0', '5', '12'), { ok: false, error: 'invalidPrincipal' });
   assert.deepEqual(engine.equalPrincipalSchedule('100', '5', 'x'), { ok: false, error: 'invalidMonths' });
 });
@@ -187,5 +188,6 @@ test('allocateByWeights keeps each input text as typed and copies the table as T
     '',
     '合计\t6\t100%\t10000.00',
   ].join('\n'));
+  assert.equal(engine.allocationToTsv(null).split('\n').length, 3);
   assert.deepEqual(engine.allocateByWeights('10', '0\n0'), { ok: false, error: 'zeroWeightSum' });
 });
