@@ -70,8 +70,8 @@ GtkWindowHost::GtkWindowHost(const HostConfig& config, WebKitWebContext* context
   g_signal_connect(view_, "motion-notify-event", G_CALLBACK(onMotion), this);
   g_signal_connect(view_, "size-allocate", G_CALLBACK(onSizeAllocate), this);
   if (!window.zoomKeys) {
-    // The view zooms on its own key and wheel bindings; the page is laid out
-    // for one scale, so any zoom is taken back at once.
+    // Nothing here zooms; should the view ever zoom on a binding of its own,
+    // take it back at once, since the page is laid out for one scale.
     g_signal_connect(view_, "notify::zoom-level", G_CALLBACK(+[](WebKitWebView* view, GParamSpec*, gpointer) {
                        if (webkit_web_view_get_zoom_level(view) != 1.0) webkit_web_view_set_zoom_level(view, 1.0);
                      }),
