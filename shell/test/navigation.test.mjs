@@ -137,7 +137,9 @@ test('overlapping requests load the module once and bind the tool once', async (
     document.dispatchEvent(new CustomEvent('tallyfold-navigate', { detail: 'rmb' }));
   });
   assert.equal(await activeView(page), 'view-rmb');
-  await page.waitForFunction(async () => (await import('/assets/shell/views.js')).initialisedTools.rmb);
+  // Joins the load the clicks started; a second load would show as a second fetch.
+  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('rmb'));
+  assert.equal(await rmbBound(page), true);
   await page.click('.sidebar [data-view="home"]');
   await page.click('.sidebar [data-view="rmb"]');
   await page.click('#rmbCopy');

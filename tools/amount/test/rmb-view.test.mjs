@@ -11,7 +11,8 @@ async function openRmb(t) {
   const page = await app.open();
   t.after(() => page.context().close());
   await page.click('.sidebar [data-view="rmb"]');
-  await page.waitForFunction(async () => (await import('/assets/shell/views.js')).initialisedTools.rmb);
+  // Joins the load that the click started.
+  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('rmb'));
   return page;
 }
 
