@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "calendar/astro/astro_constants.hpp"
 #include "calendar/astro/bounded_cache.hpp"

@@ -44,12 +44,21 @@ YearStart yearStart(int year) {
   return {newMoon, months};
 }
 
+// First day (day number) and length of a month.
 struct MonthDays {
   int first = 0;
   int count = 0;
 };
 
-constexpr std::int64_t monthKey(int year, int index) { return static_cast<std::int64_t>(year) * 13 + index; }
+MonthDays monthDays(const LunarMonth& month) {
+  thread_local BoundedCache<MonthDays, 1024> days;
+  const std::int64_t key = static_cast<std::int64_t>(month.getYear()) * 13 + month.getIndexInYear();
+  return days.get(key, [&month] {
+    const double newMoon = month.getNewMoon();
+    const int first = calcShuo(newMoon);
+    return MonthDays{first, calcShuo(newMoon + LUNATION) - first};
+  });
+}
 
 }  // namespace
 
@@ -77,19 +86,6 @@ double LunarMonth::getNewMoon() const {
   const YearStart& start = starts.get(year_, [this] { return yearStart(year_); });
   return start.newMoon + LUNATION * (start.monthsToFirst + getIndexInYear());
 }
-
-namespace {
-
-MonthDays monthDays(const LunarMonth& month) {
-  thread_local BoundedCache<MonthDays, 1024> days;
-  return days.get(monthKey(month.getYear(), month.getIndexInYear()), [&month] {
-    const double newMoon = month.getNewMoon();
-    const int first = calcShuo(newMoon);
-    return MonthDays{first, calcShuo(newMoon + LUNATION) - first};
-  });
-}
-
-}  // namespace
 
 int LunarMonth::getDayCount() const { return monthDays(*this).count; }
 
