@@ -11,16 +11,12 @@ bindNavigation();
 initLocale();
 bindGotoLinks();
 initWindowChrome();
+bindDragRegions(document);
 showView('home');
 
 const { engine } = await import('./engine.js');
 document.documentElement.dataset.engineCheck = engine.plainNumberText(0.1 + 0.2);
 
-for (const step of [() => bindDragRegions(document), () => reportStartup()]) {
-  try {
-    Promise.resolve(step()).catch(() => {});
-  } catch {
-    // Outside the app the host has nothing to bind or hear.
-  }
-}
+// Outside the app the host refuses the report, which is ignored.
+reportStartup();
 document.documentElement.dataset.ready = '1';
