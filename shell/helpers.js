@@ -5,3 +5,4 @@ export { copyText } from './clipboard.js';
 export { bindSingleInputTool } from './single-input.js';
 export { showView } from './views.js';
 export { setText, textElement } from './dom-text.js';
+export { fillTableBody, fillMetaRows } from './tables.js';
