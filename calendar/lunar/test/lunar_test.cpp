@@ -132,6 +132,15 @@ TEST(SolarDay, getLunarDayPutsNewYearOnTheAlmanacsDays) {
   }
 }
 
+TEST(SolarDay, getLunarDayReachesTheEndsOfTheRange) {
+  const LunarDay first = *SolarDay::fromYmd(1, 1, 1)->getLunarDay();
+  EXPECT_EQ(first.getYear(), 0);
+  EXPECT_EQ(*first.getSolarDay(), *SolarDay::fromYmd(1, 1, 1));
+  const LunarDay last = *SolarDay::fromYmd(9999, 12, 31)->getLunarDay();
+  EXPECT_EQ(last.getYear(), 9999);
+  EXPECT_EQ(*last.getSolarDay(), *SolarDay::fromYmd(9999, 12, 31));
+}
+
 TEST(SolarDay, getLunarDayRunsOnAcrossTheGregorianGap) {
   const LunarDay before = *SolarDay::fromYmd(1582, 10, 4)->getLunarDay();
   const LunarDay after = *SolarDay::fromYmd(1582, 10, 15)->getLunarDay();

@@ -86,6 +86,16 @@ TEST(SolarMonth, getWeekCountDependsOnTheFirstWeekday) {
   EXPECT_EQ(SolarMonth::fromYm(2026, 2)->getWeeks(7).error(), "illegal week start: 7");
 }
 
+TEST(SolarWeek, fromYmChecksTheRowAgainstTheMonth) {
+  EXPECT_TRUE(SolarWeek::fromYm(2026, 2, 3, 0).ok());
+  EXPECT_EQ(SolarWeek::fromYm(2026, 2, 4, 0).error(), "illegal solar week index: 4 in month: 2026年2月");
+  EXPECT_EQ(SolarWeek::fromYm(2026, 2, 6, 0).error(), "illegal week index: 6");
+  EXPECT_EQ(SolarWeek::fromYm(2026, 2, -1, 0).error(), "illegal week index: -1");
+  EXPECT_EQ(SolarWeek::fromYm(2026, 2, 0, 7).error(), "illegal week start: 7");
+  EXPECT_EQ(SolarWeek::fromYm(2026, 13, 0, 0).error(), "illegal solar month: 13");
+  EXPECT_EQ(text(SolarWeek::fromYm(2026, 2, 0, 1)->getFirstDay()), "2026年1月26日");
+}
+
 TEST(SolarWeek, rowsAtTheEndsOfTheRangeHoldDaysThatCannotBeBuilt) {
   const std::vector<CalendarResult<SolarDay>> first = SolarWeek::fromYm(1, 1, 0, 0)->getDays();
   EXPECT_EQ(first[5].error(), "illegal solar year: 0");
