@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 
 app_packages=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev libbrotli-dev
   libwebkit2gtk-4.1-dev emscripten node-acorn nodejs npm fonts-noto-cjk)
-test_packages=(chromium xvfb xfwm4 xdotool wmctrl x11-utils imagemagick webkit2gtk-driver
-  xclip)
+test_packages=(chromium xvfb xfwm4 dbus-daemon xdotool wmctrl x11-utils imagemagick
+  webkit2gtk-driver)
 
 wanted=("${app_packages[@]}")
 [ "${1:-}" = "--with-tests" ] && wanted+=("${test_packages[@]}")
