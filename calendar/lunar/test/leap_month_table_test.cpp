@@ -6,8 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "calendar/astro/solar_term.hpp"
 #include "calendar/lunar/gen/leap_month_rule.hpp"
 #include "calendar/lunar/leap_month_table.hpp"
+#include "calendar/lunar/lunar_month.hpp"
 
 namespace tallyfold {
 namespace {
@@ -62,6 +64,28 @@ TEST(leapMonthOf, isWhatTheRuleGivesOverTheWholeRange) {
     if (const std::optional<LeapMonthEntry> entry = leapMonthInWindow(window)) ++windowsPerYear[entry->lunarYear];
   }
   for (const auto& [year, windows] : windowsPerYear) EXPECT_EQ(windows, 1) << "lunar year " << year;
+}
+
+// The months the calendar builds put each leap month where the rule found it: a
+// month in which no 中气 falls. The leap months of 23, 238 and 239 were set by the
+// calendars of their time, not by the rule.
+TEST(leapMonthOf, namesMonthsWithoutAPrincipalTerm) {
+  std::vector<int> withPrincipalTerm;
+  for (int year = -1; year <= 9999; ++year) {
+    const int leap = leapMonthOf(year);
+    if (leap == 0) continue;
+    const LunarMonth month = *LunarMonth::fromYm(year, -leap);
+    const int first = month.getFirstDayNumber();
+    bool found = false;
+    for (int termYear = year; termYear <= year + 1 && !found; ++termYear) {
+      for (int index = 0; index < SolarTerm::COUNT && !found; index += 2) {
+        const int day = SolarTerm::fromIndex(termYear, index).getCursoryJulianDay();
+        found = day >= first && day < first + month.getDayCount();
+      }
+    }
+    if (found) withPrincipalTerm.push_back(year);
+  }
+  EXPECT_EQ(withPrincipalTerm, (std::vector<int>{23, 238, 239}));
 }
 
 }  // namespace
