@@ -124,6 +124,17 @@ describe('the RMB road in the app window', { timeout: 300_000 }, () => {
     assert.equal((await state()).result, '');
   });
 
+  test('the maximise glyph follows a double click on the title bar and the button', async () => {
+    const glyph = () => session.execute(`return document.getElementById('winMaximize').textContent`);
+    const [[x, y]] = await screenPoints(['.titlebar-drag']);
+    await xdotool('mousemove', x, y, 'sleep', 0.2, 'click', '--repeat', 2, '--delay', 120, 1);
+    await waitUntil(async () => (await glyph()) === '❐', { timeoutMs: 8_000, what: 'the maximised glyph' });
+    await sleep(300);
+    await click('#winMaximize');
+    await waitUntil(async () => (await glyph()) === '□', { timeoutMs: 8_000, what: 'the restored glyph' });
+    await sleep(300);
+  });
+
   test('Quit in the File menu ends the app', async () => {
     const pid = Number((await desktop.x('xprop', '-id', windowId, '_NET_WM_PID')).match(/=\s*(\d+)/)[1]);
     await click('.menu-trigger[data-i18n="menuFile"]');
