@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -41,8 +40,8 @@ void advance(int& year, int& month, int& day) {
   }
 }
 
-// What is wrong with today given yesterday, or nothing. Plain comparisons keep
-// the walk over 3.65 million days quick; the first fault stops it.
+// What is wrong with today given yesterday, or nothing. Plain comparisons rather
+// than assertions keep the walks over hundreds of thousands of days quick.
 std::string faultOf(const SolarDay& today, const SolarDay& yesterday, const LunarDay& lunar, const LunarDay& lunarYesterday,
                     std::vector<std::string>& renamed) {
   if (today.getDayNumber() != yesterday.getDayNumber() + 1) return "day number does not advance by one";
@@ -91,11 +90,13 @@ TEST(calendarWalk, everyDayOf1600To2400AdvancesSerialWeekdayAndLunarDayByOne) {
   }
   EXPECT_EQ(fault, "");
   EXPECT_EQ(days, 292560);  // 801 Gregorian years
+  EXPECT_EQ(renamed, std::vector<std::string>{});
 }
 
 // Across the whole range, every change of Gregorian month and every change of
 // lunar month: the days on both sides follow each other.
 TEST(calendarWalk, everyMonthBoundaryOfTheRangeAdvancesByOneDay) {
+  std::vector<std::string> renamedAtGregorianMonths;
   std::vector<std::string> renamed;
   std::vector<std::string> faults;
   for (int year = 1; year <= 9999; ++year) {
@@ -106,10 +107,11 @@ TEST(calendarWalk, everyMonthBoundaryOfTheRangeAdvancesByOneDay) {
       const int lastDayOfMonth = lastYear == 1582 && lastMonth == 10 ? 31 : SolarMonth::fromYm(lastYear, lastMonth)->getDayCount();
       const SolarDay first = *SolarDay::fromYmd(year, month, 1);
       const SolarDay lastDay = *SolarDay::fromYmd(lastYear, lastMonth, lastDayOfMonth);
-      if (const std::string fault = faultOfPair(lastDay, first, renamed); !fault.empty()) faults.push_back(first.toString() + ": " + fault);
+      if (const std::string fault = faultOfPair(lastDay, first, renamedAtGregorianMonths); !fault.empty()) {
+        faults.push_back(first.toString() + ": " + fault);
+      }
     }
   }
-  renamed.clear();
   int checkedFirstDay = 0;
   for (int year = 0; year <= 9999; ++year) {
     for (const LunarMonth& month : LunarYear::fromYear(year)->getMonths()) {
@@ -118,10 +120,13 @@ TEST(calendarWalk, everyMonthBoundaryOfTheRangeAdvancesByOneDay) {
       checkedFirstDay = month.getFirstDayNumber();
       const CalendarResult<SolarDay> before = first->next(-1);
       if (!before) continue;
-      if (const std::string fault = faultOfPair(*before, *first, renamed); !fault.empty()) faults.push_back(first->toString() + ": " + fault);
+      if (const std::string fault = faultOfPair(*before, *first, renamed); !fault.empty()) {
+        faults.push_back(first->toString() + ": " + fault);
+      }
     }
   }
   EXPECT_EQ(faults, std::vector<std::string>{});
+  EXPECT_EQ(renamedAtGregorianMonths, std::vector<std::string>{});
   EXPECT_EQ(renamed, RENAMED_MONTHS);
 }
 
