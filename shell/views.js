@@ -9,6 +9,8 @@ export const VIEWS = Object.freeze([
 /** For each view with a tool: loads its module (and what it imports) and yields its init function. */
 export const toolLoaders = Object.freeze({
   rmb: async () => (await import('/assets/tools/amount/rmb-view.js')).initRmb,
+  tax: async () => (await import('/assets/tools/tax/tax-view.js')).initTax,
+  iit: async () => (await import('/assets/tools/tax/iit-view.js')).initIit,
 });
 
 /** Whether each tool's init function has run. */

@@ -1,0 +1,177 @@
+// The price–tax view: one amount, or a pasted column, split into the price without
+// VAT, the VAT and the price with VAT at a chosen rate.
+import { engine } from '/assets/shell/engine.js';
+import {
+  copyText, fillMetaRows, fillTableBody, setText, showToast, textElement, translate,
+} from '/assets/shell/helpers.js';
+
+const CUSTOM = 'custom';
+
+const byId = (id) => document.getElementById(id);
+
+/** Binds the view's controls; called once, on the view's first visit. */
+export function initTax() {
+  const rateTable = engine.vatRateTable();
+  // Option value → the table's own fraction, so a chosen rate is never re-read from text.
+  const rateByOption = new Map(rateTable.rates.map((rate) => [engine.plainNumberText(rate.value), rate.value]));
+
+  const rateSelect = byId('taxRateSelect');
+  const customField = byId('taxCustomRateField');
+  const customRate = byId('taxCustomRate');
+  const amount = byId('taxAmount');
+  const resultRows = byId('taxResultRows');
+  const errorLine = byId('taxError');
+  const batchInput = byId('taxBatchInput');
+  const batchBody = byId('taxBatchBody');
+  const batchTable = byId('taxBatchTable');
+  const tabs = [...document.querySelectorAll('#view-tax [data-tax-tab]')];
+  const modeTabs = [...document.querySelectorAll('#view-tax [data-tax-mode]')];
+
+  let heldSingle = null;
+  let heldRows = [];
+
+  function currentMode() {
+    return modeTabs.find((tab) => tab.classList.contains('active'))?.dataset.taxMode ?? 'inclusive';
+  }
+
+  function selectedTaxRate() {
+    if (rateSelect.value === CUSTOM) return engine.parseTaxRate(customRate.value);
+    return rateByOption.get(rateSelect.value) ?? null;
+  }
+
+  function fillRateSelect(choice) {
+    const options = rateTable.rates.map((rate) => {
+      const option = textElement('option', null, `${rate.label}（${translate(rate.descriptionKey)}）`);
+      option.value = engine.plainNumberText(rate.value);
+      return option;
+    });
+    const custom = textElement('option', null, translate('taxCustomOption'));
+    custom.value = CUSTOM;
+    rateSelect.replaceChildren(...options, custom);
+    rateSelect.value = choice;
+    if (rateSelect.selectedIndex < 0) rateSelect.selectedIndex = 0;
+    customField.hidden = rateSelect.value !== CUSTOM;
+    setText(byId('taxRateVersion'), translate('taxRateVersion', rateTable.version));
+  }
+
+  function applyModeTexts() {
+    const inclusive = currentMode() === 'inclusive';
+    setText(byId('taxAmountLabel'), translate(inclusive ? 'taxAmountInclusive' : 'taxAmountExclusive'));
+    amount.placeholder = translate(inclusive ? 'taxAmountPhIncl' : 'taxAmountPhExcl');
+  }
+
+  function showError(message) {
+    setText(errorLine, message);
+    errorLine.hidden = false;
+  }
+
+  function hideError() {
+    setText(errorLine, '');
+    errorLine.hidden = true;
+  }
+
+  function calculateSingle() {
+    const rate = selectedTaxRate();
+    if (rate === null) {
+      showError(translate('toastInvalidRate'));
+      return;
+    }
+    const mode = currentMode();
+    const typed = amount.value;
+    const result = engine.splitPriceTax(typed, rate, mode);
+    heldSingle = result.ok ? result : null;
+    if (!result.ok) {
+      fillMetaRows(resultRows, []);
+      showError(result.error);
+      return;
+    }
+    hideError();
+    const highlight = 'tallyfold-highlight';
+    fillMetaRows(resultRows, [
+      { label: translate(mode === 'inclusive' ? 'taxLabelInputIncl' : 'taxLabelInputExcl'), value: typed },
+      { label: translate('taxRate'), value: result.rateText },
+      { label: translate('taxLabelExcl'), value: result.lines.excl, valueClass: highlight },
+      { label: translate('taxLabelTax'), value: result.lines.tax, valueClass: highlight },
+      { label: translate('taxLabelIncl'), value: result.lines.incl, valueClass: highlight },
+    ]);
+  }
+
+  function calculateBatch() {
+    const rate = selectedTaxRate();
+    if (rate === null) {
+      showToast(translate('toastInvalidRate'), { type: 'error' });
+      return;
+    }
+    heldRows = engine.splitPriceTaxBatch(batchInput.value, rate, currentMode());
+    fillTableBody(batchBody, heldRows.map((row) => (row.error != null
+      ? [row.line, row.input, { text: row.error, className: 'batch-err', colSpan: 4 }]
+      : [row.line, row.input, row.excl, row.tax, row.incl, row.rateText])));
+    batchTable.hidden = heldRows.length === 0;
+  }
+
+  function clearSingle() {
+    amount.value = '';
+    customRate.value = '';
+    fillMetaRows(resultRows, []);
+    hideError();
+    heldSingle = null;
+    amount.focus();
+  }
+
+  function showTab(clicked) {
+    const name = clicked.dataset.taxTab;
+    for (const tab of tabs) tab.classList.toggle('active', tab === clicked);
+    byId('taxSingle').hidden = name !== 'single';
+    byId('taxBatch').hidden = name !== 'batch';
+    byId('taxResultCard').hidden = name === 'batch';
+    batchTable.hidden = name !== 'batch' || heldRows.length === 0;
+  }
+
+  function chooseMode(clicked) {
+    for (const tab of modeTabs) tab.classList.toggle('active', tab === clicked);
+    applyModeTexts();
+  }
+
+  for (const tab of tabs) tab.addEventListener('click', () => showTab(tab));
+  for (const tab of modeTabs) tab.addEventListener('click', () => chooseMode(tab));
+  rateSelect.addEventListener('change', () => {
+    customField.hidden = rateSelect.value !== CUSTOM;
+  });
+  byId('taxCalc').addEventListener('click', calculateSingle);
+  // Keys that confirm an input method's composition belong to the input method.
+  amount.addEventListener('keydown', (event) => {
+    if (event.isComposing || event.key !== 'Enter' || event.shiftKey) return;
+    event.preventDefault();
+    calculateSingle();
+  });
+  byId('taxCopyAll').addEventListener('click', () => {
+    if (!heldSingle) {
+      showToast(translate('toastPleaseCalc'), { type: 'error' });
+      return;
+    }
+    const { excl, tax, incl } = heldSingle.lines;
+    copyText(translate('taxCopyAllText', excl, tax, incl));
+  });
+  for (const [id, part] of [['taxCopyExcl', 'excl'], ['taxCopyTax', 'tax'], ['taxCopyIncl', 'incl']]) {
+    byId(id).addEventListener('click', () => {
+      if (heldSingle) copyText(heldSingle.lines[part]);
+    });
+  }
+  byId('taxClear').addEventListener('click', clearSingle);
+  byId('taxBatchCalc').addEventListener('click', calculateBatch);
+  byId('taxBatchCopy').addEventListener('click', () => {
+    if (heldRows.length === 0) {
+      showToast(translate('toastNoResults'), { type: 'error' });
+      return;
+    }
+    copyText(engine.priceTaxBatchTsv(heldRows));
+  });
+  // The option texts are composed here, so they follow the language; the rate stays chosen.
+  document.addEventListener('localechange', () => {
+    fillRateSelect(rateSelect.value);
+    applyModeTexts();
+  });
+
+  fillRateSelect(engine.plainNumberText(rateTable.rates[0].value));
+  applyModeTexts();
+}
