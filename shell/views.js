@@ -9,6 +9,7 @@ export const VIEWS = Object.freeze([
 /** For each view with a tool: loads its module (and what it imports) and yields its init function. */
 export const toolLoaders = Object.freeze({
   rmb: async () => (await import('/assets/tools/amount/rmb-view.js')).initRmb,
+  'rmb-reverse': async () => (await import('/assets/tools/amount/rmb-reverse-view.js')).initRmbReverse,
   tax: async () => (await import('/assets/tools/tax/tax-view.js')).initTax,
   iit: async () => (await import('/assets/tools/tax/iit-view.js')).initIit,
 });
