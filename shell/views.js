@@ -12,6 +12,8 @@ export const toolLoaders = Object.freeze({
   'rmb-reverse': async () => (await import('/assets/tools/amount/rmb-reverse-view.js')).initRmbReverse,
   tax: async () => (await import('/assets/tools/tax/tax-view.js')).initTax,
   iit: async () => (await import('/assets/tools/tax/iit-view.js')).initIit,
+  'check-date': async () => (await import('/assets/tools/dates/check-date-view.js')).initCheckDate,
+  'date-calc': async () => (await import('/assets/tools/dates/date-calc-view.js')).initDateCalc,
 });
 
 /** Whether each tool's init function has run. */
