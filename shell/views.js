@@ -10,6 +10,7 @@ export const VIEWS = Object.freeze([
 export const toolLoaders = Object.freeze({
   rmb: async () => (await import('/assets/tools/amount/rmb-view.js')).initRmb,
   'rmb-reverse': async () => (await import('/assets/tools/amount/rmb-reverse-view.js')).initRmbReverse,
+  format: async () => (await import('/assets/tools/amount/format-view.js')).initFormat,
   tax: async () => (await import('/assets/tools/tax/tax-view.js')).initTax,
   iit: async () => (await import('/assets/tools/tax/iit-view.js')).initIit,
   'check-date': async () => (await import('/assets/tools/dates/check-date-view.js')).initCheckDate,
