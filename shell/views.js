@@ -11,6 +11,7 @@ export const toolLoaders = Object.freeze({
   rmb: async () => (await import('/assets/tools/amount/rmb-view.js')).initRmb,
   'rmb-reverse': async () => (await import('/assets/tools/amount/rmb-reverse-view.js')).initRmbReverse,
   format: async () => (await import('/assets/tools/amount/format-view.js')).initFormat,
+  validate: async () => (await import('/assets/tools/validate/validate-view.js')).initValidate,
   tax: async () => (await import('/assets/tools/tax/tax-view.js')).initTax,
   iit: async () => (await import('/assets/tools/tax/iit-view.js')).initIit,
   'check-date': async () => (await import('/assets/tools/dates/check-date-view.js')).initCheckDate,

@@ -1,0 +1,180 @@
+// The ID card and bank card view in Chromium, end to end through the page's engine module.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { startApp } from '../../../tests/page/harness.mjs';
+
+let app;
+before(async () => { app = await startApp(); });
+after(() => app?.close());
+
+async function openValidate(t) {
+  const page = await app.open();
+  t.after(() => page.context().close());
+  await page.click('.sidebar [data-view="validate"]');
+  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('validate'));
+  return page;
+}
+
+// One side as drawn: its label/value rows (the emphasised value marked "*"), the closing
+// line and the error line (null while hidden).
+const side = (page, prefix) => page.evaluate((name) => {
+  const rows = document.getElementById(`${name}Rows`);
+  const error = document.getElementById(`${name}Error`);
+  return {
+    rows: [...rows.querySelectorAll('.meta-row')].map((row) => {
+      const value = row.querySelector('.meta-value');
+      return [row.querySelector('.meta-label').textContent, `${value.textContent}${value.classList.contains('tallyfold-highlight') ? '*' : ''}`];
+    }),
+    ok: rows.querySelector('.hint.val-ok-hint')?.textContent ?? null,
+    error: error.hidden ? null : error.textContent,
+  };
+}, prefix);
+
+async function checkId(page, text) {
+  await page.fill('#validateIdInput', text);
+  await page.click('#validateIdBtn');
+  return side(page, 'validateId');
+}
+
+async function checkCard(page, text) {
+  await page.click('[data-val-tab="bank"]');
+  await page.fill('#validateBankInput', text);
+  await page.click('#validateBankBtn');
+  return side(page, 'validateBank');
+}
+
+async function copiedAfter(page, buttonId) {
+  await page.evaluate(() => navigator.clipboard.writeText('before'));
+  await page.click(`#${buttonId}`);
+  await page.waitForSelector('.toast');
+  const toast = await page.textContent('.toast');
+  await page.evaluate(() => document.getElementById('toastStack').replaceChildren());
+  return { toast, clipboard: await page.evaluate(() => navigator.clipboard.readText()) };
+}
+
+test('a valid ID shows its number, birth date, gender and region, normalised', async (t) => {
+  const page = await openValidate(t);
+  const cases = [
+    ['000000200001010013', '000000200001010013', '2000-01-01', '男'],
+    ['00000019991231002X', '00000019991231002X', '1999-12-31', '女'],
+    ['  000000 19991231 002x ', '00000019991231002X', '1999-12-31', '女'],
+  ];
+  for (const [typed, id, birth, gender] of cases) {
+    assert.deepEqual(await checkId(page, typed), {
+      rows: [['身份证号', `${id}*`], ['出生日期', birth], ['性别', gender], ['地区码', '000000']],
+      ok: '✓ 身份证格式与校验码正确',
+      error: null,
+    }, typed);
+  }
+  assert.deepEqual(await copiedAfter(page, 'validateIdCopy'), { toast: '已复制到剪贴板', clipboard: '00000019991231002X' });
+});
+
+test('a failed ID check shows only its first failure and drops the held result', async (t) => {
+  const page = await openValidate(t);
+  const cases = [
+    ['000000199912310020', '校验码不正确'],
+    ['000000189912310010', '出生日期无效'],
+    ['000000210101010010', '出生日期无效'],
+    ['000000200013010010', '出生日期无效'],
+    ['000000200002300010', '出生日期无效'],
+    ['000000200001010', '须为 18 位身份证号'],
+    ['00000020000101001A', '须为 18 位身份证号'],
+    ['０００００００２０００１０１００１３', '须为 18 位身份证号'],
+    ['<b>1</b>', '须为 18 位身份证号'],
+    ['   ', '请输入内容'],
+  ];
+  for (const [typed, message] of cases) {
+    await checkId(page, '000000200001010013');
+    assert.deepEqual(await checkId(page, typed), { rows: [], ok: null, error: message }, typed);
+    assert.deepEqual(await copiedAfter(page, 'validateIdCopy'), { toast: '没有可复制的内容', clipboard: 'before' }, typed);
+  }
+  assert.equal(await page.inputValue('#validateIdInput'), '   ');
+});
+
+test('a valid card shows the masked number and its length; Copy takes every digit', async (t) => {
+  const page = await openValidate(t);
+  const cases = [
+    ['1234 5678 9012 3452', '1234 **** **** 3452*', '16 位'],
+    ['1234-5678-9012-3452', '1234 **** **** 3452*', '16 位'],
+    ['000000000000', '0000 **** **** 0000*', '12 位'],
+  ];
+  for (const [typed, masked, length] of cases) {
+    assert.deepEqual(await checkCard(page, typed), {
+      rows: [['卡号', masked], ['位数', length]],
+      ok: '✓ 通过 Luhn 校验',
+      error: null,
+    }, typed);
+  }
+  await checkCard(page, '1234-5678-9012-3452');
+  assert.deepEqual(await copiedAfter(page, 'validateBankCopy'), { toast: '已复制到剪贴板', clipboard: '1234567890123452' });
+});
+
+test('a failed card check shows its message and leaves nothing to copy', async (t) => {
+  const page = await openValidate(t);
+  const cases = [
+    ['1234 5678 9012 3453', '未通过 Luhn 校验'],
+    ['00000000000', '须为 12–19 位数字'],
+    ['00000000000000000000', '须为 12–19 位数字'],
+    ['1234abcd90123452', '须为 12–19 位数字'],
+    ['', '请输入内容'],
+  ];
+  for (const [typed, message] of cases) {
+    await checkCard(page, '000000000000');
+    assert.deepEqual(await checkCard(page, typed), { rows: [], ok: null, error: message }, typed);
+    assert.deepEqual(await copiedAfter(page, 'validateBankCopy'), { toast: '没有可复制的内容', clipboard: 'before' }, typed);
+  }
+});
+
+test('the sides are independent: tabs hide one side, Clear empties only its own', async (t) => {
+  const page = await openValidate(t);
+  const shown = () => page.evaluate(() => ['validateIdPanel', 'validateIdResult', 'validateBankPanel', 'validateBankResult']
+    .map((id) => !document.getElementById(id).hidden));
+  assert.deepEqual(await shown(), [true, true, false, false]);
+  await checkId(page, '000000200001010013');
+  await checkCard(page, '000000000000');
+  assert.deepEqual(await shown(), [false, false, true, true]);
+  assert.deepEqual(await page.$$eval('[data-val-tab]', (tabs) => tabs.map((tab) => tab.classList.contains('active'))), [false, true]);
+
+  await page.click('#validateBankClear');
+  assert.deepEqual(await side(page, 'validateBank'), { rows: [], ok: null, error: null });
+  assert.equal(await page.inputValue('#validateBankInput'), '');
+  assert.deepEqual(await copiedAfter(page, 'validateBankCopy'), { toast: '没有可复制的内容', clipboard: 'before' });
+
+  await page.click('[data-val-tab="id"]');
+  assert.deepEqual(await shown(), [true, true, false, false]);
+  assert.equal((await side(page, 'validateId')).rows.length, 4);
+  await checkId(page, 'x');
+  await page.click('#validateIdClear');
+  assert.deepEqual(await side(page, 'validateId'), { rows: [], ok: null, error: null });
+  assert.equal(await page.inputValue('#validateIdInput'), '');
+});
+
+test('a language switch redraws both held results; later failures speak the new language', async (t) => {
+  const page = await openValidate(t);
+  await checkId(page, '00000019991231002x');
+  await checkCard(page, '1234 5678 9012 3452');
+  await page.selectOption('#localeSelect', 'en');
+  assert.deepEqual(await side(page, 'validateId'), {
+    rows: [['ID number', '00000019991231002X*'], ['Birth date', '1999-12-31'], ['Gender', 'Female'], ['Region code', '000000']],
+    ok: '✓ Valid ID format and checksum',
+    error: null,
+  });
+  assert.deepEqual(await side(page, 'validateBank'), {
+    rows: [['Card number', '1234 **** **** 3452*'], ['Length', '16 digits']],
+    ok: '✓ Passed Luhn check',
+    error: null,
+  });
+  assert.deepEqual(await checkCard(page, '1'), { rows: [], ok: null, error: 'Must be 12–19 digits' });
+});
+
+test('nothing typed is stored or logged', async (t) => {
+  const page = await openValidate(t);
+  const logged = [];
+  page.on('console', (message) => logged.push(message.text()));
+  const before = await page.evaluate(() => JSON.stringify({ ...localStorage }));
+  await checkId(page, '000000200001010013');
+  await checkCard(page, '1234 5678 9012 3452');
+  assert.equal(await page.evaluate(() => JSON.stringify({ ...localStorage })), before);
+  assert.equal(await page.evaluate(() => JSON.stringify({ ...sessionStorage }).includes('3452')), false);
+  assert.deepEqual(logged, []);
+});

@@ -1,0 +1,105 @@
+// ID card and bank card checks: two independent sides, each holding its last valid
+// result in memory only. A number typed here is never stored, logged or sent.
+import { engine } from '/assets/shell/engine.js';
+import { copyText, fillMetaRows, setText, textElement, translate } from '/assets/shell/helpers.js';
+
+const ID_ERRORS = { empty: 'valErrEmpty', format: 'valIdErrFormat', birthDate: 'valIdErrBirth', checksum: 'valIdErrChecksum' };
+const CARD_ERRORS = { empty: 'valErrEmpty', format: 'valBankErrFormat', luhn: 'valBankErrLuhn' };
+
+function errorKey(table, code) {
+  return Object.hasOwn(table, code) ? table[code] : 'errUnknown';
+}
+
+function idRows(result) {
+  return [
+    { label: translate('valIdLabel'), value: result.id, valueClass: 'tallyfold-highlight' },
+    { label: translate('valBirth'), value: result.birth },
+    { label: translate('valGender'), value: translate(result.gender === 'male' ? 'valGenderMale' : 'valGenderFemale') },
+    { label: translate('valRegion'), value: result.region },
+  ];
+}
+
+function cardRows(result) {
+  return [
+    { label: translate('valBankNumber'), value: result.masked, valueClass: 'tallyfold-highlight' },
+    { label: translate('valBankLength'), value: `${result.length} ${translate('valDigits')}` },
+  ];
+}
+
+/**
+ * One side of the view: its input, list, error line and held result.
+ * `check` runs the engine, `rowsOf` and `okKey` draw a success, `copied` picks what Copy takes.
+ */
+function bindSide({ prefix, check, errors, rowsOf, okKey, copied }) {
+  const byId = (suffix) => document.getElementById(`${prefix}${suffix}`);
+  const input = byId('Input');
+  const list = byId('Rows');
+  const errorLine = byId('Error');
+  let held = null;
+
+  function draw() {
+    if (!held) return;
+    errorLine.hidden = true;
+    fillMetaRows(list, rowsOf(held));
+    list.append(textElement('p', 'hint val-ok-hint', translate(okKey)));
+  }
+
+  function run() {
+    const result = check(input.value);
+    if (!result.ok) {
+      held = null;
+      list.replaceChildren();
+      setText(errorLine, translate(errorKey(errors, result.error)));
+      errorLine.hidden = false;
+      return;
+    }
+    held = result;
+    draw();
+  }
+
+  byId('Btn').addEventListener('click', run);
+  byId('Copy').addEventListener('click', () => copyText(held ? copied(held) : ''));
+  byId('Clear').addEventListener('click', () => {
+    input.value = '';
+    list.replaceChildren();
+    errorLine.hidden = true;
+    held = null;
+  });
+  return { redraw: draw };
+}
+
+function selectTab(tabs, chosen) {
+  for (const tab of tabs) tab.classList.toggle('active', tab.dataset.valTab === chosen);
+  const id = chosen === 'id';
+  for (const element of ['validateIdPanel', 'validateIdResult']) document.getElementById(element).hidden = !id;
+  for (const element of ['validateBankPanel', 'validateBankResult']) document.getElementById(element).hidden = id;
+}
+
+/** Binds the view's controls; called once, on the view's first visit. */
+export function initValidate() {
+  const tabs = document.querySelectorAll('#view-validate [data-val-tab]');
+  for (const tab of tabs) tab.addEventListener('click', () => selectTab(tabs, tab.dataset.valTab));
+  selectTab(tabs, 'id');
+
+  const sides = [
+    bindSide({
+      prefix: 'validateId',
+      check: (text) => engine.validateIdCard(text),
+      errors: ID_ERRORS,
+      rowsOf: idRows,
+      okKey: 'valIdOk',
+      copied: (result) => result.id,
+    }),
+    bindSide({
+      prefix: 'validateBank',
+      check: (text) => engine.validateBankCard(text),
+      errors: CARD_ERRORS,
+      rowsOf: cardRows,
+      okKey: 'valBankOk',
+      copied: (result) => result.number,
+    }),
+  ];
+  document.addEventListener('localechange', () => {
+    for (const side of sides) side.redraw();
+  });
+}
