@@ -6,21 +6,10 @@
 //
 // Prints the median time of one call over the rounds, in ns/op.
 import { launchBrowser, startPageServer } from '../../tests/page/harness.mjs';
+import { randomInts } from './fixed-random.mjs';
 
 const amountCount = 100_000;
 const rounds = Number(process.argv[2] ?? 7);
-
-// A small fixed-seed generator, so every run measures the same amounts.
-function randomInts(seed) {
-  let state = seed >>> 0;
-  return (limit) => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) % limit;
-  };
-}
 
 function amountTexts() {
   const next = randomInts(20260612);
