@@ -1,6 +1,8 @@
 // The entry module: binds the frame, shows the home view and marks the document ready.
 import { bindNavigation, showView } from './views.js';
 import { initLocale } from './locale.js';
+import { initTheme } from './theme.js';
+import { bindMakerSiteLinks } from './maker-site.js';
 import { bindGotoLinks } from './goto-links.js';
 import { initWindowChrome } from './window-chrome.js';
 import { bindDragRegions, reportStartup } from './host-window.js';
@@ -9,6 +11,8 @@ export * from './helpers.js';
 
 bindNavigation();
 initLocale();
+initTheme();
+bindMakerSiteLinks(document);
 bindGotoLinks();
 initWindowChrome();
 bindDragRegions(document);

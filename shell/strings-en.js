@@ -1,4 +1,6 @@
 // The English string table: the same keys as the Chinese one, in the same order.
+import { MAKER_SITE_ADDRESS } from './maker-site.js';
+
 export const en = Object.freeze({
   appName: 'Tallyfold',
   menuTools: 'Tools',
@@ -72,7 +74,7 @@ export const en = Object.freeze({
   freeBannerBody: 'No ads, no sign-up, no network; free for personal and commercial use.',
   aboutCardTitle: 'ⓘ About',
   aboutBrandName: '岚舟 Vormelt',
-  aboutBrandTagline: 'Small tools that just work · vormelt.example',
+  aboutBrandTagline: `Small tools that just work · ${MAKER_SITE_ADDRESS}`,
   aboutLogoAlt: 'Vormelt website logo',
   metaAppName: 'Application',
   metaVersion: 'Version',
@@ -84,7 +86,7 @@ export const en = Object.freeze({
   tagFree: 'Free',
   metaBrandValue: '岚舟 (Vormelt)',
   metaAuthorValue: 'Vormelt',
-  websiteLink: '🔗 vormelt.example',
+  websiteLink: `🔗 ${MAKER_SITE_ADDRESS}`,
   licenseMetaBefore: 'MIT License — see',
   licenseMetaLink: 'License',
   licenseMetaAfter: 'for details',

@@ -1,5 +1,7 @@
 // The Chinese string table, the default language and every lookup's fallback.
 // Keys are kept in the same order as the English table.
+import { MAKER_SITE_ADDRESS } from './maker-site.js';
+
 export const zh = Object.freeze({
   appName: 'Tallyfold',
   menuTools: '工具',
@@ -73,7 +75,7 @@ export const zh = Object.freeze({
   freeBannerBody: '无广告、无需注册、不联网，个人与商业用途均可免费使用。',
   aboutCardTitle: 'ⓘ 关于',
   aboutBrandName: '岚舟 Vormelt',
-  aboutBrandTagline: '小工具，一点就够用 · vormelt.example',
+  aboutBrandTagline: `小工具，一点就够用 · ${MAKER_SITE_ADDRESS}`,
   aboutLogoAlt: '岚舟 Vormelt 网站 Logo',
   metaAppName: '应用名称',
   metaVersion: '版本',
@@ -85,7 +87,7 @@ export const zh = Object.freeze({
   tagFree: '免费',
   metaBrandValue: '岚舟（Vormelt）',
   metaAuthorValue: 'Vormelt',
-  websiteLink: '🔗 vormelt.example',
+  websiteLink: `🔗 ${MAKER_SITE_ADDRESS}`,
   licenseMetaBefore: 'MIT 开源许可，详见',
   licenseMetaLink: '「许可证」',
   licenseMetaAfter: '',
