@@ -60,12 +60,12 @@ test('getTheme reads the document, setTheme takes exactly "light" as light', asy
     ['dark', 'dark'], ['light', 'light'], ['dark', 'dark']]);
 });
 
-// The body's background in the first animation frame, which comes before the first paint.
+// The page background in the first animation frame, which comes before the first paint.
 async function firstFrameBackground(t, storage) {
   const page = await openPage(t, storage);
   await page.addInitScript(() => {
     requestAnimationFrame(() => {
-      window.firstFrameBackground = getComputedStyle(document.body).backgroundColor;
+      window.firstFrameBackground = getComputedStyle(document.documentElement).getPropertyValue('--bg').trim();
     });
   });
   await page.reload();
@@ -75,10 +75,10 @@ async function firstFrameBackground(t, storage) {
 
 test('the first frame already has the stored theme', async (t) => {
   const cases = [
-    [{ 'tallyfold-theme': 'light' }, 'rgb(238, 240, 244)'],
-    [{ 'tallyfold-theme': 'dark' }, 'rgb(18, 19, 31)'],
-    [{ 'tallyfold-theme': 'Light' }, 'rgb(18, 19, 31)'],
-    [{}, 'rgb(18, 19, 31)'],
+    [{ 'tallyfold-theme': 'light' }, '#eef0f4'],
+    [{ 'tallyfold-theme': 'dark' }, '#12131f'],
+    [{ 'tallyfold-theme': 'Light' }, '#12131f'],
+    [{}, '#12131f'],
   ];
   for (const [storage, expected] of cases) {
     assert.equal(await firstFrameBackground(t, storage), expected, JSON.stringify(storage));
