@@ -36,13 +36,15 @@ async function measure({ column, roundCount }) {
   const { engine } = await import('/assets/shell/engine.js');
   const { holidayStore } = await import('/assets/calendar/holidays/holidays.js');
   const median = (times) => times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
-  const timed = (run) => {
+  // A quick call runs `calls` times a round, as the page's clock is too coarse for
+  // one; the figure is one call.
+  const timed = (run, calls = 1) => {
     const times = [];
     for (let round = 0; round <= roundCount; round += 1) {
       const start = performance.now();
-      run();
+      for (let call = 0; call < calls; call += 1) run();
       const elapsed = performance.now() - start;
-      if (round > 0) times.push(elapsed);
+      if (round > 0) times.push(elapsed / calls);
     }
     return median(times);
   };
@@ -55,36 +57,43 @@ async function measure({ column, roundCount }) {
     holidayStore.setOverride(`2026-03-${String(day).padStart(2, '0')}`, day % 2 ? 'rest' : 'work');
   }
 
-  const results = [];
+  // Next to nothing computed: what crossing into the engine and back costs.
+  const results = [{
+    label: 'formatYmd, one call',
+    ms: timed(() => expect(engine.formatYmd(2026, 12, 15).length === 10, 'formatYmd'), 100_000),
+  }];
   results.push({
     label: `splitPriceTaxBatch, ${column.split('\r\n').length} lines`,
     ms: timed(() => expect(engine.splitPriceTaxBatch(column, 0.13, 'inclusive').length > 0, 'price–tax rows')),
   });
   results.push({
     label: 'countWorkdays 1950-01-01 … 2049-12-31',
-    ms: timed(() => expect(holidayStore.countWorkdays('1950-01-01', '2049-12-31').ok, 'countWorkdays')),
+    ms: timed(() => expect(holidayStore.countWorkdays('1950-01-01', '2049-12-31').ok, 'countWorkdays'), 10_000),
   });
   results.push({
     label: 'dueDate 2020-01-01 + 10 000 workdays',
-    ms: timed(() => expect(holidayStore.dueDate('2020-01-01', '10000', 'work').ok, 'dueDate')),
+    ms: timed(() => expect(holidayStore.dueDate('2020-01-01', '10000', 'work').ok, 'dueDate'), 10_000),
   });
   results.push({
     label: 'equalPaymentSchedule, 1 200 months',
-    ms: timed(() => expect(engine.equalPaymentSchedule('1,000,000', '4.9%', '1200').schedule.length === 1200, 'schedule')),
+    ms: timed(() => expect(engine.equalPaymentSchedule('1,000,000', '4.9%', '1200').schedule.length === 1200, 'schedule'), 100),
   });
 
-  // One month's cells, a different month of 1900–2100 on every call, as a user paging
-  // through months meets them; a round is all 2 412 months (the page's clock is too
-  // coarse for one call), the figure one call of it.
+  // One month's cells (up to 42, a row of 7 per week), a different month of 1900–2100
+  // on every call, as a user paging through months meets them.
   const months = [];
   for (let year = 1900; year <= 2100; year += 1) {
     for (let month = 1; month <= 12; month += 1) months.push([year, month]);
   }
+  let nextMonth = 0;
   results.push({
-    label: 'monthCells, one month (42 cells)',
+    label: 'monthCells, one month',
     ms: timed(() => {
-      for (const [year, month] of months) expect(engine.monthCells(year, month).cells.length === 42, 'month cells');
-    }) / months.length,
+      const [year, month] = months[nextMonth];
+      nextMonth = (nextMonth + 1) % months.length;
+      const grid = engine.monthCells(year, month);
+      expect(grid.cells.length === grid.weekCount * 7, 'month cells');
+    }, months.length),
   });
 
   const days = [];
@@ -136,7 +145,9 @@ try {
   await page.click('.sidebar [data-view="loan"]');
   const { results, dayCount } = await page.evaluate(measure, { column: priceTaxColumn(), roundCount: rounds });
   for (const { label, ms } of results) {
-    const figure = ms >= 1 ? `${ms.toFixed(1)} ms` : `${(ms * 1000).toFixed(0)} µs`;
+    let figure = `${(ms * 1e6).toFixed(0)} ns`;
+    if (ms >= 1) figure = `${ms.toFixed(1)} ms`;
+    else if (ms >= 0.001) figure = `${(ms * 1000).toFixed(1)} µs`;
     console.log(`${label.padEnd(52)} ${figure.padStart(10)}  (median of ${rounds})`);
   }
   const walk = results.find(({ label }) => label.startsWith('solarDayInfo'));
