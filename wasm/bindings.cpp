@@ -35,6 +35,7 @@
 #include "tools/interest/allocation.hpp"
 #include "tools/interest/annual_rate.hpp"
 #include "tools/interest/depreciation.hpp"
+#include "tools/interest/depreciation_text.hpp"
 #include "tools/interest/interest.hpp"
 #include "tools/interest/loan_schedule.hpp"
 #include "tools/tax/iit_rates.hpp"
@@ -933,6 +934,22 @@ val computeDepreciationJs(const val& record) {
   return out;
 }
 
+// The rows as computeDepreciation gave them to the page, read field by field like a schedule's.
+std::string depreciationScheduleTextJs(const val& rows) {
+  std::vector<tallyfold::DepreciationRow> schedule;
+  if (rows.isArray()) {
+    const auto count = rows["length"].as<std::size_t>();
+    schedule.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const val row = interestRecord(rows[i]);
+      schedule.push_back({interestWhole(row["period"]), interestWhole(row["year"]),
+                          interestWhole(row["month"]), interestNumber(row["amount"]),
+                          interestNumber(row["accumulated"]), interestNumber(row["bookValue"])});
+    }
+  }
+  return tallyfold::depreciationScheduleText(schedule);
+}
+
 val parseWeightJs(const val& text) { return optionalNumber(tallyfold::parseWeight(interestText(text))); }
 
 val allocateByWeightsJs(const val& total, const val& weights) {
@@ -998,6 +1015,7 @@ EMSCRIPTEN_BINDINGS(interest_tools) {
   function("scheduleToTsv", &scheduleToTsvJs);
   function("parseUsefulYears", &parseUsefulYearsJs);
   function("computeDepreciation", &computeDepreciationJs);
+  function("depreciationScheduleText", &depreciationScheduleTextJs);
   function("parseWeight", &parseWeightJs);
   function("allocateByWeights", &allocateByWeightsJs);
   function("allocationToTsv", &allocationToTsvJs);

@@ -1,0 +1,56 @@
+// Shared steps of the interest, loan, depreciation and allocation view tests.
+
+/** A fresh app page on a paused clock (toasts stay until time is run) with `viewId` shown and bound. */
+export async function openTool(app, t, viewId) {
+  const page = await app.open();
+  t.after(() => page.context().close());
+  await page.clock.install({ time: new Date('2026-01-05T09:00:00') });
+  await page.clock.pauseAt(new Date('2026-01-05T09:00:10'));
+  await page.click(`.sidebar [data-view="${viewId}"]`);
+  // Joins the load that the click started.
+  await page.evaluate(async (id) => (await import('/assets/shell/views.js')).ensureToolLoaded(id), viewId);
+  return page;
+}
+
+/** Types each { id: text } into its field, replacing what was there. */
+export async function fillFields(page, values) {
+  for (const [id, text] of Object.entries(values)) await page.fill(`#${id}`, text);
+}
+
+export const toastTexts = (page) =>
+  page.$$eval('#toastStack .toast', (toasts) => toasts.map((toast) => toast.textContent));
+
+export const clipboardText = (page) => page.evaluate(() => navigator.clipboard.readText());
+
+export const writeClipboard = (page, text) => page.evaluate((value) => navigator.clipboard.writeText(value), text);
+
+/** The error line's text while shown, otherwise null. */
+export const shownError = (page, id) =>
+  page.$eval(`#${id}`, (line) => (line.hidden ? null : line.textContent));
+
+/** A meta-row list as [label, value] pairs, the value marked with "*" when emphasised. */
+export const metaRows = (page, id) => page.$$eval(`#${id} .meta-row`, (rows) => rows.map((row) => {
+  const value = row.querySelector('.meta-value');
+  return [row.querySelector('.meta-label').textContent,
+    value.textContent + (value.classList.contains('tallyfold-highlight') ? '*' : '')];
+}));
+
+/** A table body's rows as arrays of cell texts. */
+export const bodyRows = (page, tableId) => page.$$eval(`#${tableId} tbody tr`, (rows) =>
+  rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+
+export const isHidden = (page, id) => page.$eval(`#${id}`, (element) => element.hidden);
+
+/** Switches the language through the sidebar's select. */
+export const switchLanguage = (page, locale) => page.selectOption('#localeSelect', locale);
+
+/**
+ * Clicks a copy button with nothing held: nothing may reach the clipboard and no toast
+ * may show, not even "nothing to copy".
+ */
+export async function assertCopiesNothing(assert, page, buttonId) {
+  await writeClipboard(page, 'untouched');
+  await page.click(`#${buttonId}`);
+  assert.equal(await clipboardText(page), 'untouched');
+  assert.deepEqual(await toastTexts(page), []);
+}
