@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 app_packages=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev libbrotli-dev
   libwebkit2gtk-4.1-dev emscripten node-acorn nodejs npm fonts-noto-cjk
-  fonts-noto-color-emoji fonts-symbola)
+  fonts-noto-color-emoji fonts-symbola librsvg2-bin)
 test_packages=(chromium xvfb xfwm4 dbus-daemon xdotool wmctrl x11-utils imagemagick
   webkit2gtk-driver)
 
