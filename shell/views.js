@@ -20,6 +20,7 @@ export const toolLoaders = Object.freeze({
   iit: async () => (await import('/assets/tools/tax/iit-view.js')).initIit,
   'check-date': async () => (await import('/assets/tools/dates/check-date-view.js')).initCheckDate,
   'date-calc': async () => (await import('/assets/tools/dates/date-calc-view.js')).initDateCalc,
+  calendar: async () => (await import('/assets/calendar/ui/calendar-view.js')).initCalendar,
 });
 
 /** Whether each tool's init function has run. */

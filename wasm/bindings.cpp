@@ -1020,3 +1020,37 @@ EMSCRIPTEN_BINDINGS(interest_tools) {
   function("allocateByWeights", &allocateByWeightsJs);
   function("allocationToTsv", &allocationToTsvJs);
 }
+
+namespace {
+
+// "2026年6月" for the month grids' title, or null outside the years 1..9999.
+val solarMonthTitleJs(double year, double month) {
+  const std::optional<int> y = wholeArgument(year, "solar year");
+  const std::optional<int> m = wholeArgument(month, "solar month");
+  if (!y || !m) return val::null();
+  const CalendarResult<tallyfold::SolarMonth> solarMonth = tallyfold::SolarMonth::fromYm(*y, *m);
+  return solarMonth ? val(solarMonth->toString()) : val::null();
+}
+
+// {year, month} n months after (year, month), or null outside the years 1..9999.
+val solarMonthNextJs(double year, double month, double n) {
+  const std::optional<int> y = wholeArgument(year, "solar year");
+  const std::optional<int> m = wholeArgument(month, "solar month");
+  const std::optional<int> steps = wholeArgument(n, "months");
+  if (!y || !m || !steps) return val::null();
+  const CalendarResult<tallyfold::SolarMonth> solarMonth = tallyfold::SolarMonth::fromYm(*y, *m);
+  if (!solarMonth) return val::null();
+  const CalendarResult<tallyfold::SolarMonth> next = solarMonth->next(*steps);
+  if (!next) return val::null();
+  val out = val::object();
+  out.set(calendarKeys().year, next->getYear());
+  out.set(calendarKeys().month, next->getMonth());
+  return out;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(calendar_ui) {
+  function("solarMonthTitle", &solarMonthTitleJs);
+  function("solarMonthNext", &solarMonthNextJs);
+}

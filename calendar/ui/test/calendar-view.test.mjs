@@ -1,0 +1,191 @@
+// The calendar view in Chromium with a fixed "today": the month grid's cells and
+// classes, selection and details, month navigation to the ends of the range, the
+// holiday reminders, and redrawing after a holiday change and a language switch.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { startApp } from '../../../tests/page/harness.mjs';
+
+let app;
+before(async () => { app = await startApp(); });
+after(() => app?.close());
+
+async function openCalendar(t, today = '2026-06-12T10:00:00') {
+  const page = await app.open();
+  t.after(() => page.context().close());
+  await page.clock.setFixedTime(new Date(today));
+  await page.click('.sidebar [data-view="calendar"]');
+  // Joins the load that the click started.
+  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('calendar'));
+  return page;
+}
+
+const title = (page) => page.textContent('#calendarTitle');
+
+// Every grid place as "ymd|classes|day lunar badge"; empty places have no ymd.
+const cells = (page) => page.$$eval('#calendarGrid > *', (drawn) => drawn.map((cell) => [
+  cell.dataset.ymd ?? '',
+  cell.className,
+  [...cell.children].map((part) => part.textContent).join(' '),
+].join('|')));
+
+const cell = async (page, ymd) => (await cells(page)).find((entry) => entry.startsWith(`${ymd}|`));
+
+// The detail rows as [label, value], the emphasised value marked with a leading "*".
+const detail = (page) => page.$$eval('#calendarDetailBody dl.meta-table .meta-row', (rows) => rows.map((row) => {
+  const value = row.querySelector('dd');
+  return [row.querySelector('dt').textContent, (value.classList.contains('tallyfold-highlight') ? '*' : '') + value.textContent];
+}));
+
+const reminders = (page) => page.$$eval('#calendarReminderList > *', (items) => items.map((item) => (
+  item.tagName === 'P' ? `hint:${item.textContent}` : `${item.dataset.ymd}|${[...item.children].map((part) => part.textContent).join('|')}`
+)));
+
+const inHolidays = (page, body) => page.evaluate(`(async () => {
+  const holidays = await import('/assets/calendar/holidays/holidays.js');
+  return (${body})(holidays);
+})()`);
+
+async function clickTimes(page, id, times) {
+  for (let step = 0; step < times; step += 1) await page.click(`#${id}`);
+}
+
+test('the view opens on today\'s month with today marked, selected and detailed', async (t) => {
+  const page = await openCalendar(t);
+  assert.equal(await title(page), '2026年6月');
+  assert.equal(await page.textContent('#calendarWeekdays'), '日一二三四五六');
+  const drawn = await cells(page);
+  assert.equal(drawn.length, 35);
+  assert.equal(drawn[0], '2026-05-31|tf-cal-cell is-other-month is-weekend|31 十五');
+  assert.equal(await cell(page, '2026-06-12'), '2026-06-12|tf-cal-cell is-today is-selected|12 廿七');
+  assert.equal(await cell(page, '2026-06-19'), '2026-06-19|tf-cal-cell is-holiday|19 初五 休');
+  assert.equal(await cell(page, '2026-06-15'), '2026-06-15|tf-cal-cell|15 初一');
+  assert.deepEqual(await detail(page), [['公历', '*2026年6月12日'], ['农历', '农历丙午年四月廿七'], ['星期', '五']]);
+  assert.deepEqual(page.errors, []);
+});
+
+test('February 2026: 春节 rest days, its adjusted workdays, 立春 and 雨水', async (t) => {
+  const page = await openCalendar(t, '2026-02-10T09:00:00');
+  assert.equal(await title(page), '2026年2月');
+  const drawn = await cells(page);
+  assert.equal(drawn.length, 28);
+  for (const expected of [
+    '2026-02-14|tf-cal-cell is-adjust-work|14 廿七 班',
+    '2026-02-15|tf-cal-cell is-holiday|15 廿八 休',
+    '2026-02-17|tf-cal-cell is-holiday|17 初一 休',
+    '2026-02-23|tf-cal-cell is-holiday|23 初七 休',
+    '2026-02-24|tf-cal-cell|24 初八',
+    '2026-02-28|tf-cal-cell is-adjust-work|28 十二 班',
+    '2026-02-10|tf-cal-cell is-today is-selected|10 廿三',
+  ]) assert.ok(drawn.includes(expected), expected);
+
+  const cases = [
+    ['2026-02-04', [['公历', '*2026年2月4日'], ['农历', '农历乙巳年十二月十七'], ['星期', '三'], ['节气', '立春']]],
+    ['2026-02-18', [['公历', '*2026年2月18日'], ['农历', '农历丙午年正月初二'], ['星期', '三'], ['法定假日', '春节 · 休'], ['节气', '雨水']]],
+    ['2026-02-14', [['公历', '*2026年2月14日'], ['农历', '农历乙巳年十二月廿七'], ['星期', '六'], ['法定假日', '春节 · 班']]],
+  ];
+  for (const [ymd, rows] of cases) {
+    await page.click(`[data-ymd="${ymd}"]`);
+    assert.deepEqual(await detail(page), rows, ymd);
+    assert.match(await cell(page, ymd), /is-selected/);
+    assert.equal((await cells(page)).filter((entry) => entry.includes('is-selected')).length, 1);
+  }
+});
+
+test('a day of the neighbouring month opens its details without changing the month', async (t) => {
+  const page = await openCalendar(t);
+  await page.click('[data-ymd="2026-05-31"]');
+  assert.equal(await title(page), '2026年6月');
+  assert.equal(await cell(page, '2026-05-31'), '2026-05-31|tf-cal-cell is-other-month is-selected is-weekend|31 十五');
+  assert.deepEqual((await detail(page))[0], ['公历', '*2026年5月31日']);
+});
+
+test('months move across year ends, keep the selection and Today comes back', async (t) => {
+  const page = await openCalendar(t, '2026-01-20T09:00:00');
+  await page.click('#calendarPrev');
+  assert.equal(await title(page), '2025年12月');
+  assert.deepEqual((await detail(page))[0], ['公历', '*2026年1月20日']);
+  await clickTimes(page, 'calendarNext', 12);
+  assert.equal(await title(page), '2026年12月');
+  await page.click('#calendarNext');
+  assert.equal(await title(page), '2027年1月');
+  await page.click('#calendarToday');
+  assert.equal(await title(page), '2026年1月');
+  assert.equal(await cell(page, '2026-01-04'), '2026-01-04|tf-cal-cell is-adjust-work|4 十六 班');
+  assert.equal((await cells(page)).length, 35);
+});
+
+test('the months at the ends of the range draw the missing days empty and stop there', async (t) => {
+  const ends = [
+    { today: '0001-01-10T09:00:00', title: '1年1月', solarLabel: '*1年1月10日', stop: 'calendarPrev', other: 'calendarNext', emptyAt: 'start' },
+    { today: '9999-12-10T09:00:00', title: '9999年12月', solarLabel: '*9999年12月10日', stop: 'calendarNext', other: 'calendarPrev', emptyAt: 'end' },
+  ];
+  for (const end of ends) {
+    const page = await openCalendar(t, end.today);
+    assert.equal(await title(page), end.title);
+    assert.deepEqual((await detail(page))[0], ['公历', end.solarLabel]);
+    const drawn = await cells(page);
+    const empty = drawn.filter((entry) => entry === '|tf-cal-cell is-empty|');
+    assert.ok(empty.length > 0, end.title);
+    const emptyPlaces = end.emptyAt === 'start' ? drawn.slice(0, empty.length) : drawn.slice(-empty.length);
+    assert.deepEqual(emptyPlaces, empty);
+    assert.equal(await page.$$eval('#calendarGrid .is-empty', (places) => places.every((place) => place.tagName === 'SPAN')), true);
+    assert.equal(await page.$eval(`#${end.stop}`, (button) => button.disabled), true);
+    assert.equal(await page.$eval(`#${end.other}`, (button) => button.disabled), false);
+    await page.click(`#${end.other}`);
+    assert.notEqual(await title(page), end.title);
+    await page.click(`#${end.stop}`);
+    assert.equal(await title(page), end.title);
+    assert.deepEqual(page.errors, []);
+  }
+});
+
+test('reminders list the coming holidays from today and open the first day of one', async (t) => {
+  const page = await openCalendar(t);
+  assert.deepEqual(await reminders(page), [
+    '2026-06-19|端午节|6天后|休3天',
+    '2026-09-25|中秋节|104天后|休3天',
+    '2026-10-01|国庆节|110天后|休7天',
+  ]);
+  await page.click('.cal-reminder-item[data-ymd="2026-10-01"]');
+  assert.equal(await title(page), '2026年10月');
+  assert.equal(await cell(page, '2026-10-01'), '2026-10-01|tf-cal-cell is-selected is-holiday|1 廿一 休');
+  assert.deepEqual((await detail(page)).slice(3), [['法定假日', '国庆节 · 休'], ['节日', '国庆节']]);
+});
+
+test('a holiday already begun reads as starting soon; none left shows the empty hint', async (t) => {
+  const during = await openCalendar(t, '2026-10-03T09:00:00');
+  assert.match((await reminders(during))[0] ?? '', /\|即将开始\|/);
+  const after = await openCalendar(t, '2026-10-07T09:00:00');
+  assert.deepEqual(await reminders(after), ['hint:暂无即将到来的法定假期']);
+});
+
+test('an override redraws the grid, the details and the date calculation label', async (t) => {
+  const page = await openCalendar(t);
+  await page.click('[data-ymd="2026-06-16"]');
+  await inHolidays(page, (holidays) => holidays.setOverride('2026-06-16', 'rest'));
+  assert.equal(await cell(page, '2026-06-16'), '2026-06-16|tf-cal-cell is-selected is-holiday|16 初二 休');
+  assert.deepEqual((await detail(page))[3], ['法定假日', '自定义放假 · 休']);
+  assert.equal(await page.textContent('#dateHolidayVersion'), '节假日：已自定义');
+  await inHolidays(page, (holidays) => holidays.setOverride('2026-06-13', 'work'));
+  assert.equal(await cell(page, '2026-06-13'), '2026-06-13|tf-cal-cell is-adjust-work|13 廿八 班');
+  await inHolidays(page, (holidays) => holidays.resetOverrides());
+  assert.equal(await cell(page, '2026-06-16'), '2026-06-16|tf-cal-cell is-selected|16 初二');
+  assert.equal(await page.textContent('#dateHolidayVersion'), '法定节假日');
+});
+
+test('switching to English redraws the title, weekdays, badges, details and reminders', async (t) => {
+  const page = await openCalendar(t, '2026-01-04T09:00:00');
+  await page.selectOption('#localeSelect', 'en');
+  assert.equal(await title(page), 'January 2026');
+  assert.equal(await page.$$eval('#calendarWeekdays span', (labels) => labels.map((label) => label.textContent).join(' ')),
+    'Sun Mon Tue Wed Thu Fri Sat');
+  assert.equal(await cell(page, '2026-01-04'), '2026-01-04|tf-cal-cell is-today is-selected is-adjust-work|4 十六 Work');
+  assert.deepEqual((await detail(page)).map(([label]) => label), ['Solar', 'Lunar', 'Weekday', 'Public holiday']);
+  assert.deepEqual((await detail(page))[3], ['Public holiday', '元旦 · Work']);
+  assert.match((await reminders(page))[0], /^2026-02-15\|春节\|In 41 days\|9 days off$/);
+  const englishTitles = await page.evaluate(async () => {
+    const { formatMonthTitle } = await import('/assets/calendar/ui/month-grid.js');
+    return [[1, 1], [99, 2], [1582, 10], [9999, 12], [0, 1], [2026, 13]].map(([year, month]) => formatMonthTitle(year, month));
+  });
+  assert.deepEqual(englishTitles, ['January 1', 'February 99', 'October 1582', 'December 9999', '', '']);
+});
