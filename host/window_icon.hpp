@@ -1,13 +1,28 @@
 #pragma once
-#include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace tallyfold {
 
-inline constexpr int windowIconSize = 32;
+// One square rendering of /logo.svg, made at build time.
+struct IconPng {
+  int size;
+  std::span<const unsigned char> png;
+};
 
-// The coral-red abacus of /logo.svg at 32 x 32: straight (not premultiplied)
-// RGBA, rows top to bottom.
-std::array<std::uint8_t, windowIconSize * windowIconSize * 4> windowIconRgba();
+// The window icon at 32, 16, 24, 48, 64 and 256 pixels: the size window
+// managers show first leads.
+std::span<const IconPng> windowIconPngs();
+
+// Straight (not premultiplied) RGBA, rows top to bottom, no row padding.
+struct RgbaImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+// An empty image when the bytes are not a readable PNG.
+RgbaImage decodePng(std::span<const unsigned char> png);
 
 }  // namespace tallyfold

@@ -101,14 +101,19 @@ void GtkWindowHost::open() {
 }
 
 void GtkWindowHost::setIcon() {
-  const auto rgba = windowIconRgba();
-  GBytes* bytes = g_bytes_new(rgba.data(), rgba.size());
-  GdkPixbuf* icon = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, windowIconSize, windowIconSize,
-                                              windowIconSize * 4);
-  g_bytes_unref(bytes);
-  gtk_window_set_icon(window_, icon);
-  gtk_window_set_default_icon(icon);
-  g_object_unref(icon);
+  GList* icons = nullptr;
+  for (const auto& icon : windowIconPngs()) {
+    const RgbaImage image = decodePng(icon.png);
+    if (image.pixels.empty()) continue;
+    GBytes* bytes = g_bytes_new(image.pixels.data(), image.pixels.size());
+    icons = g_list_append(icons, gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, image.width,
+                                                           image.height, image.width * 4));
+    g_bytes_unref(bytes);
+  }
+  if (icons == nullptr) return;
+  gtk_window_set_icon_list(window_, icons);
+  gtk_window_set_default_icon_list(icons);
+  g_list_free_full(icons, g_object_unref);
 }
 
 void GtkWindowHost::minimizeImpl() { gtk_window_iconify(window_); }
