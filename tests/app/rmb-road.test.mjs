@@ -81,6 +81,7 @@ describe('the RMB road in the app window', { timeout: 300_000 }, () => {
       link.textContent = '→';
       Object.assign(link.style, { position: 'fixed', left: '700px', top: '600px', width: '60px', height: '40px',
         zIndex: 2147483647 });
+      link.addEventListener('click', () => { link.dataset.clicked = '1'; });
       document.body.append(link);`);
     const [sidebar, tools, entry, link] = await screenPoints(
       ['.sidebar [data-view="rmb"]', '.menu-trigger[data-i18n="menuTools"]', '.menu-popup [data-view="rmb"]', '#gotoProbe']);
@@ -89,6 +90,9 @@ describe('the RMB road in the app window', { timeout: 300_000 }, () => {
       'mousemove', ...tools, 'click', 1, 'sleep', 0.1,
       'mousemove', ...entry, 'click', 1, 'sleep', 0.05,
       'mousemove', ...link, 'click', 1);
+    // xdotool returns once the events are sent; a busy page may still be handling them.
+    await waitUntil(() => session.execute(`return document.getElementById('gotoProbe').dataset.clicked === '1'`),
+      { timeoutMs: 15_000, what: 'the page to handle the four clicks' });
     const shown = await state();
     assert.equal(shown.view, 'view-rmb');
     assert.deepEqual(shown.navItems, ['rmb']);
@@ -107,7 +111,7 @@ describe('the RMB road in the app window', { timeout: 300_000 }, () => {
     await click('#rmbInput');
     await xdotool('type', '--delay', 40, '1234.56');
     await xdotool('key', 'Return');
-    await waitUntil(async () => (await state()).result !== '', { timeoutMs: 5_000, what: 'the result' });
+    await waitUntil(async () => (await state()).result !== '', { timeoutMs: 15_000, what: 'the result' });
     assert.equal((await state()).result, '壹仟贰佰叁拾肆圆伍角陆分');
 
     await click('#rmbCopy');
