@@ -206,7 +206,8 @@ describe('the app window', { timeout: 600_000 }, () => {
     await doubleClick({ x: after.x + 460, y: after.y + 340 });
     await waitUntil(isMaximized, { timeoutMs: 5_000, what: 'a double click to maximise' });
     await sleep(300);
-    await doubleClick({ x: 460, y: 340 });
+    const maximized = await pageArea(desktop, windowId);
+    await doubleClick({ x: maximized.x + 460, y: maximized.y + 340 });
     await waitUntil(async () => (await isMaximized()) === false, { timeoutMs: 5_000, what: 'a double click to restore' });
     await waitUntil(async () => (await session.execute('return innerWidth')) === opening.width,
       { timeoutMs: 5_000, what: 'the restored size' });
@@ -218,13 +219,14 @@ describe('the app window', { timeout: 600_000 }, () => {
 
   test('the page\'s own title bar drags the window and maximises on a double click', async () => {
     // A bare point of the first drag region (the title bar), found from its right end.
-    const point = await session.execute(`
+    const bareTitleBarPoint = () => session.execute(`
       const bar = document.querySelector('[data-drag-region]').getBoundingClientRect();
       const y = Math.round(bar.top + bar.height / 2);
       for (let x = Math.round(bar.right) - 2; x > bar.left; x -= 8) {
         if (document.elementFromPoint(x, y)?.hasAttribute('data-drag-region')) return [x, y];
       }
       return null;`);
+    const point = await bareTitleBarPoint();
     assert.ok(point, 'the title bar has a bare spot');
     const start = await pageArea(desktop, windowId);
     const at = { x: start.x + point[0], y: start.y + point[1] };
@@ -239,7 +241,10 @@ describe('the app window', { timeout: 600_000 }, () => {
       '--delay', 120, 1);
     await waitUntil(isMaximized, { timeoutMs: 5_000, what: 'a double click to maximise' });
     await sleep(300);
-    await xdotool('mousemove', point[0], point[1], 'sleep', 0.2, 'click', '--repeat', 2, '--delay', 120, 1);
+    const maximized = await pageArea(desktop, windowId);
+    const maximizedPoint = await bareTitleBarPoint();
+    await xdotool('mousemove', maximized.x + maximizedPoint[0], maximized.y + maximizedPoint[1], 'sleep', 0.2,
+      'click', '--repeat', 2, '--delay', 120, 1);
     await waitUntil(async () => (await isMaximized()) === false, { timeoutMs: 5_000, what: 'a double click to restore' });
     await waitUntil(async () => (await session.execute('return innerWidth')) === opening.width,
       { timeoutMs: 5_000, what: 'the restored size' });
