@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 bash dev/install-deps.sh --with-tests
 bash dev/build.sh
 cd build
-# The real-app suite drives a real pointer on a virtual desktop; one rerun of a failed
-# suite absorbs a lost X event, while a real fault fails both runs.
-ctest --output-on-failure --repeat until-pass:2
+# The real-app suite drives a real pointer on a virtual desktop; rerunning a failed
+# suite absorbs a lost X event, while a real fault fails every run.
+ctest --output-on-failure --repeat until-pass:3

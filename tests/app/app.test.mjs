@@ -168,6 +168,19 @@ describe('the app window', { timeout: 600_000 }, () => {
     assert.deepEqual(await session.execute('return [innerWidth, innerHeight]'), [opening.width, opening.height]);
   });
 
+  // Where the page is once the window manager has finished moving the window: the same
+  // place read twice, 250 ms apart.
+  async function settledPageArea() {
+    let last = await pageArea(desktop, windowId);
+    return waitUntil(async () => {
+      await sleep(250);
+      const now = await pageArea(desktop, windowId);
+      const settled = now.x === last.x && now.y === last.y && now.width === last.width && now.height === last.height;
+      last = now;
+      return settled ? now : null;
+    }, { timeoutMs: 5_000, what: 'the window to settle' });
+  }
+
   test('a drag region moves the window, its double click toggles maximise, a button inside does neither', async () => {
     await session.execute(`
       const region = document.createElement('div');
@@ -205,8 +218,7 @@ describe('the app window', { timeout: 600_000 }, () => {
     const doubleClick = (at) => xdotool('mousemove', at.x, at.y, 'sleep', 0.2, 'click', '--repeat', 2, '--delay', 120, 1);
     await doubleClick({ x: after.x + 460, y: after.y + 340 });
     await waitUntil(isMaximized, { timeoutMs: 5_000, what: 'a double click to maximise' });
-    await sleep(300);
-    const maximized = await pageArea(desktop, windowId);
+    const maximized = await settledPageArea();
     await doubleClick({ x: maximized.x + 460, y: maximized.y + 340 });
     await waitUntil(async () => (await isMaximized()) === false, { timeoutMs: 5_000, what: 'a double click to restore' });
     await waitUntil(async () => (await session.execute('return innerWidth')) === opening.width,
@@ -240,8 +252,7 @@ describe('the app window', { timeout: 600_000 }, () => {
     await xdotool('mousemove', moved.x + point[0], moved.y + point[1], 'sleep', 0.2, 'click', '--repeat', 2,
       '--delay', 120, 1);
     await waitUntil(isMaximized, { timeoutMs: 5_000, what: 'a double click to maximise' });
-    await sleep(300);
-    const maximized = await pageArea(desktop, windowId);
+    const maximized = await settledPageArea();
     const maximizedPoint = await bareTitleBarPoint();
     await xdotool('mousemove', maximized.x + maximizedPoint[0], maximized.y + maximizedPoint[1], 'sleep', 0.2,
       'click', '--repeat', 2, '--delay', 120, 1);
