@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "bench/per_line_counter.hpp"
 #include "tools/amount/amount_format.hpp"
 #include "tools/amount/format_batch.hpp"
 #include "tools/amount/rmb_uppercase.hpp"
@@ -44,19 +45,13 @@ std::string pastedColumn() {
   return column;
 }
 
-void perLine(benchmark::State& state) {
-  state.counters["per_line"] = benchmark::Counter(
-      static_cast<double>(lineCount), benchmark::Counter::kIsIterationInvariantRate |
-                                          benchmark::Counter::kInvert);
-}
-
 void BM_RunBatchThousands(benchmark::State& state) {
   const std::string column = pastedColumn();
   for (auto _ : state) {
     benchmark::DoNotOptimize(tallyfold::runBatch(
         column, [](std::string_view line) { return tallyfold::formatThousands(line, 2); }));
   }
-  perLine(state);
+  tallyfold::reportPerLine(state, lineCount);
 }
 BENCHMARK(BM_RunBatchThousands)->Unit(benchmark::kMillisecond);
 
@@ -65,7 +60,7 @@ void BM_RunBatchUppercase(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(tallyfold::runBatch(column, tallyfold::rmbToUppercase));
   }
-  perLine(state);
+  tallyfold::reportPerLine(state, lineCount);
 }
 BENCHMARK(BM_RunBatchUppercase)->Unit(benchmark::kMillisecond);
 

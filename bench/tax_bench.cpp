@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/per_line_counter.hpp"
 #include "tools/tax/price_tax_batch.hpp"
 #include "tools/tax/salary_tax.hpp"
 
@@ -35,19 +36,13 @@ std::string pastedColumn() {
   return column;
 }
 
-void perLine(benchmark::State& state) {
-  state.counters["per_line"] = benchmark::Counter(
-      static_cast<double>(lineCount), benchmark::Counter::kIsIterationInvariantRate |
-                                          benchmark::Counter::kInvert);
-}
-
 void BM_SplitPriceTaxBatch(benchmark::State& state) {
   const std::string column = pastedColumn();
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         tallyfold::splitPriceTaxBatch(column, 0.13, tallyfold::TaxMode::inclusive));
   }
-  perLine(state);
+  tallyfold::reportPerLine(state, lineCount);
 }
 BENCHMARK(BM_SplitPriceTaxBatch)->Unit(benchmark::kMillisecond);
 
@@ -55,7 +50,7 @@ void BM_PriceTaxBatchTsv(benchmark::State& state) {
   const std::vector<tallyfold::PriceTaxBatchRow> rows =
       tallyfold::splitPriceTaxBatch(pastedColumn(), 0.13, tallyfold::TaxMode::inclusive);
   for (auto _ : state) benchmark::DoNotOptimize(tallyfold::priceTaxBatchTsv(rows));
-  perLine(state);
+  tallyfold::reportPerLine(state, lineCount);
 }
 BENCHMARK(BM_PriceTaxBatchTsv)->Unit(benchmark::kMillisecond);
 
