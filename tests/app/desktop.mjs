@@ -4,14 +4,14 @@
 // stop() ends; every wait is bounded.
 import { execFile, spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdir, mkdtemp, rm } from 'node:fs/promises';
+import { chmod, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { promisify } from 'node:util';
 
-import { driverReady } from './webdriver.mjs';
+import { driverReady, newSession } from './webdriver.mjs';
 
 const execFileAsync = promisify(execFile);
 
@@ -184,4 +184,54 @@ export async function managerFrame(desktop, id) {
 
 export async function windowState(desktop, id) {
   return desktop.x('xprop', '-id', id, '_NET_WM_STATE');
+}
+
+/**
+ * Starts the test build through the driver and waits for the page to mark itself ready.
+ * Resolves to { session, windowId }.
+ */
+export async function openApp(desktop, driverUrl, binary) {
+  const session = await newSession(driverUrl, { 'webkitgtk:browserOptions': { binary, args: [] } });
+  await session.setScriptTimeout(20_000);
+  await waitUntil(async () => (await session.execute('return document.documentElement.dataset.ready')) === '1',
+    { timeoutMs: 60_000, intervalMs: 200, what: 'the page to mark itself ready' });
+  return { session, windowId: await appWindow(desktop) };
+}
+
+// Gone, or a zombie that only waits for its parent (the driver) to reap it.
+export function processGone(pid) {
+  return readFile(`/proc/${pid}/stat`, 'utf8').then((stat) => stat.slice(stat.lastIndexOf(')') + 2)[0] === 'Z', () => true);
+}
+
+export async function windowPid(desktop, id) {
+  return Number((await desktop.x('xprop', '-id', id, '_NET_WM_PID')).match(/=\s*(\d+)/)[1]);
+}
+
+/** Ends the app with its driver session and waits until the process has gone. */
+export async function closeApp(desktop, { session, windowId }) {
+  const pid = await windowPid(desktop, windowId);
+  await session.delete();
+  await waitUntil(() => processGone(pid), { timeoutMs: 15_000, what: 'the app to end with its session' });
+}
+
+/**
+ * Makes a stand-in the desktop's default web browser: it only notes each address it is
+ * given. Resolves to a function that reads the noted addresses.
+ */
+export async function installStandInBrowser(desktop) {
+  const noted = path.join(desktop.home, 'browser-opened.txt');
+  const script = path.join(desktop.home, 'browser.sh');
+  await writeFile(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${noted}'\n`);
+  await chmod(script, 0o755);
+  const applications = path.join(desktop.env.XDG_DATA_HOME, 'applications');
+  await mkdir(applications, { recursive: true });
+  await writeFile(path.join(applications, 'stand-in-browser.desktop'), [
+    '[Desktop Entry]', 'Type=Application', 'Name=Stand-in browser', `Exec=${script} %u`, 'NoDisplay=true',
+    'MimeType=x-scheme-handler/http;x-scheme-handler/https;', '',
+  ].join('\n'));
+  await writeFile(path.join(desktop.env.XDG_CONFIG_HOME, 'mimeapps.list'), [
+    '[Default Applications]', 'x-scheme-handler/http=stand-in-browser.desktop',
+    'x-scheme-handler/https=stand-in-browser.desktop', '',
+  ].join('\n'));
+  return () => readFile(noted, 'utf8').then((text) => text.split('\n').filter(Boolean), () => []);
 }

@@ -21,19 +21,71 @@ async function call(baseUrl, method, path, body, timeoutMs) {
   return value;
 }
 
+/** W3C key codes for the keys the tests press. */
+export const Keys = Object.freeze({
+  backspace: '\uE003', tab: '\uE004', enter: '\uE007', shift: '\uE008', alt: '\uE00A', escape: '\uE00C',
+  down: '\uE015', f4: '\uE034',
+});
+
+/** An element found by a session; its commands go through the driver like a user's input. */
+export class Element {
+  constructor(session, id) {
+    this.session = session;
+    this.id = id;
+  }
+
+  #command(method, path, body) {
+    return this.session.command(method, `/element/${this.id}${path}`, body);
+  }
+
+  /** Scrolls the element into view and clicks its centre. */
+  click() {
+    return this.#command('POST', '/click', {});
+  }
+
+  /** Focuses the element and types the text as key events (Keys codes included). */
+  sendKeys(text) {
+    return this.#command('POST', '/value', { text });
+  }
+
+  clear() {
+    return this.#command('POST', '/clear', {});
+  }
+}
+
 export class Session {
   constructor(baseUrl, id) {
     this.baseUrl = baseUrl;
     this.id = id;
   }
 
-  #command(method, path, body, timeoutMs = 30_000) {
+  command(method, path, body, timeoutMs = 30_000) {
     return call(this.baseUrl, method, `/session/${this.id}${path}`, body, timeoutMs);
+  }
+
+  /** The first element that matches a CSS selector. */
+  async element(selector) {
+    const reference = await this.command('POST', '/element', { using: 'css selector', value: selector });
+    return new Element(this, Object.values(reference)[0]);
+  }
+
+  /**
+   * Presses keys one after another on whatever has the focus; an array is a chord
+   * (pressed in order, released in reverse): pressKeys(Keys.tab, [Keys.shift, Keys.tab]).
+   */
+  async pressKeys(...keys) {
+    const actions = [];
+    for (const key of keys) {
+      const chord = Array.isArray(key) ? key : [key];
+      for (const value of chord) actions.push({ type: 'keyDown', value });
+      for (const value of [...chord].reverse()) actions.push({ type: 'keyUp', value });
+    }
+    await this.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
   }
 
   /** Runs `script` (a function body) in the page and gives back its return value. */
   execute(script, ...args) {
-    return this.#command('POST', '/execute/sync', { script, args });
+    return this.command('POST', '/execute/sync', { script, args });
   }
 
   /**
@@ -44,20 +96,20 @@ export class Session {
     const script = `const done = arguments[arguments.length - 1];
       (async (...args) => { ${body} })(...Array.prototype.slice.call(arguments, 0, -1))
         .then(done, (error) => done({ error: String(error?.message ?? error) }));`;
-    return this.#command('POST', '/execute/async', { script, args });
+    return this.command('POST', '/execute/async', { script, args });
   }
 
   setScriptTimeout(ms) {
-    return this.#command('POST', '/timeouts', { script: ms });
+    return this.command('POST', '/timeouts', { script: ms });
   }
 
   /** The page area as PNG bytes. */
   async screenshot() {
-    return Buffer.from(await this.#command('GET', '/screenshot'), 'base64');
+    return Buffer.from(await this.command('GET', '/screenshot'), 'base64');
   }
 
   delete() {
-    return this.#command('DELETE', '', undefined, 20_000);
+    return this.command('DELETE', '', undefined, 20_000);
   }
 }
 
