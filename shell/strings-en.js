@@ -376,6 +376,7 @@ export const en = Object.freeze({
   settingsHolidaySourceBuiltin: 'Built-in ({0})',
   settingsHolidayStatusDefault: 'Built-in default',
   settingsHolidayStatusCustom: 'Has custom marks',
+  settingsHolidayStoredUnreadable: 'Saved custom marks could not be fully read; any change or restore will overwrite them',
   settingsOpenCalendar: 'Open calendar',
   settingsHolidayAdvanced: 'Advanced: customize holidays',
   settingsHolidayAdvancedHint: 'Pick a mode, then click dates to mark off-days, adjusted workdays, or clear marks.',

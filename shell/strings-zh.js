@@ -371,6 +371,7 @@ export const zh = Object.freeze({
   settingsHolidaySourceBuiltin: '内置（{0}）',
   settingsHolidayStatusDefault: '内置默认',
   settingsHolidayStatusCustom: '含自定义标记',
+  settingsHolidayStoredUnreadable: '已保存的自定义标记无法完整读取，修改或恢复默认后将被覆盖',
   settingsOpenCalendar: '打开日历',
   settingsHolidayAdvanced: '高级：自定义节假日',
   settingsHolidayAdvancedHint: '选择模式后点击日期：标记放假、调休上班，或清除自定义标记。',

@@ -21,6 +21,7 @@ export const toolLoaders = Object.freeze({
   'check-date': async () => (await import('/assets/tools/dates/check-date-view.js')).initCheckDate,
   'date-calc': async () => (await import('/assets/tools/dates/date-calc-view.js')).initDateCalc,
   calendar: async () => (await import('/assets/calendar/ui/calendar-view.js')).initCalendar,
+  settings: async () => (await import('/assets/calendar/ui/settings-view.js')).initSettings,
 });
 
 /** Whether each tool's init function has run. */

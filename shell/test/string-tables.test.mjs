@@ -7,8 +7,8 @@ import { en } from '../strings-en.js';
 const TABLES = { zh, en };
 const placeholders = (text) => text.match(/\{\d+\}/g) ?? [];
 
-test('both tables hold the same 415 camelCase keys in the same order', () => {
-  assert.equal(Object.keys(zh).length, 415);
+test('both tables hold the same 416 camelCase keys in the same order', () => {
+  assert.equal(Object.keys(zh).length, 416);
   assert.deepEqual(Object.keys(en), Object.keys(zh));
   for (const key of Object.keys(zh)) assert.match(key, /^[a-z][a-zA-Z0-9]*$/);
 });
