@@ -99,7 +99,8 @@ export async function startDesktop() {
     stopProcess: stopGroup,
     async stop() {
       for (const child of processes.reverse()) await stopGroup(child);
-      await rm(home, { recursive: true, force: true });
+      // The app's web processes may still be writing their shader cache as they go.
+      await rm(home, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
     },
   };
   try {
