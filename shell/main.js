@@ -16,6 +16,11 @@ bindMakerSiteLinks(document);
 bindGotoLinks();
 initWindowChrome();
 bindDragRegions(document);
+// The date fields get their picker right after start; the first view does not wait for
+// it, and a picker that cannot load leaves the fields plain.
+import('/assets/calendar/ui/date-picker.js')
+  .then(({ initDatePickers }) => initDatePickers())
+  .catch(() => {});
 showView('home');
 
 const { engine } = await import('./engine.js');
