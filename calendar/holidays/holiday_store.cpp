@@ -49,6 +49,18 @@ void HolidayStore::replaceOverrides(HolidayOverrides overrides) {
   workdays_ = buildWorkdayIndex(*this);
 }
 
+void HolidayStore::replaceTable(HolidayTable table) {
+  table_ = std::move(table);
+  usesReplacementTable_ = true;
+  workdays_ = buildWorkdayIndex(*this);
+}
+
+void HolidayStore::restoreBuiltinTable() {
+  table_ = HolidayTable();
+  usesReplacementTable_ = false;
+  workdays_ = buildWorkdayIndex(*this);
+}
+
 std::string_view overrideModeName(OverrideMode mode) {
   return mode == OverrideMode::rest ? "rest" : "work";
 }

@@ -35,6 +35,12 @@ class HolidayStore {
 
   void replaceOverrides(HolidayOverrides overrides);
 
+  // A table taking effect at once, as an imported notice's merged table does; it
+  // counts as a replacement table from then on.
+  void replaceTable(HolidayTable table);
+  // Back to the built-in table at once, as restoring the default asks.
+  void restoreBuiltinTable();
+
  private:
   HolidayTable table_;
   bool usesReplacementTable_ = false;

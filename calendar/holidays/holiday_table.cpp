@@ -55,6 +55,16 @@ std::optional<LegalHoliday> decodeHolidayRecord(std::string_view record) {
   return LegalHoliday{date, name - '0', flag == '0', sign == '-' ? -*offset : *offset};
 }
 
+std::string encodeHolidayRecord(const LegalHoliday& holiday) {
+  const auto digits = [](int value, int width) {
+    std::string text = std::to_string(value);
+    return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), '0') + text;
+  };
+  return digits(holiday.day.year, 4) + digits(holiday.day.month, 2) + digits(holiday.day.day, 2) +
+         (holiday.isWork ? '0' : '1') + static_cast<char>('0' + holiday.nameDigit) +
+         (holiday.offset < 0 ? '-' : '+') + digits(holiday.offset < 0 ? -holiday.offset : holiday.offset, 2);
+}
+
 HolidayTable::HolidayTable() : HolidayTable(builtinHolidayTable) {}
 
 HolidayTable::HolidayTable(std::string_view recordText) {

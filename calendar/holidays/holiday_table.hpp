@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -31,6 +32,9 @@ struct LegalHoliday {
 
 // One record's fields, or no value when any of them is malformed or the day does not exist.
 std::optional<LegalHoliday> decodeHolidayRecord(std::string_view record);
+
+// The 13-character record of a day of the years 0–9999 with an offset of at most 99 days.
+std::string encodeHolidayRecord(const LegalHoliday& holiday);
 
 class HolidayTable {
  public:

@@ -172,5 +172,28 @@ TEST(HolidayStore, WorkdayCountsFollowEveryOverrideChange) {
   EXPECT_EQ(counted(), before);
 }
 
+// An imported table takes effect at once, workday index included, and leaves the
+// overrides alone; restoring the built-in table undoes it at once as well.
+TEST(HolidayStore, ReplacesItsTableAtRunTime) {
+  HolidayStore store;
+  ASSERT_TRUE(setOverride(store, "2027-02-10", "work").ok);
+  const DayNumber first = daysFromCivil({2027, 2, 1});
+  const DayNumber last = daysFromCivil({2027, 2, 28});
+  const auto counted = [&] { return store.workdays().countAfter(first - 1, last); };
+  const long long before = counted();
+  store.replaceTable(HolidayTable("2027020811+02" "2027020911+01" "2027021011+00" "2027022000-10"));
+  EXPECT_TRUE(store.usesReplacementTable());
+  EXPECT_EQ(getHolidayInfo(store, 2027, 2, 8), (HolidayInfo{"春节", false, false}));
+  EXPECT_TRUE(isWorkday(store, {2027, 2, 10}));  // the user's override still decides
+  EXPECT_EQ(counted(), before - 2 + 1);
+  EXPECT_FALSE(getHolidayInfo(store, 2026, 2, 17));
+  store.restoreBuiltinTable();
+  EXPECT_FALSE(store.usesReplacementTable());
+  EXPECT_FALSE(getHolidayInfo(store, 2027, 2, 8));
+  EXPECT_EQ(getHolidayInfo(store, 2026, 2, 17), (HolidayInfo{"春节", false, false}));
+  EXPECT_EQ(counted(), before);
+  EXPECT_EQ(getOverride(store, "2027-02-10"), OverrideMode::work);
+}
+
 }  // namespace
 }  // namespace tallyfold

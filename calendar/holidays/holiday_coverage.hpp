@@ -1,0 +1,27 @@
+#pragma once
+// Which years a holiday table covers. A record belongs to the year of the festival day
+// its offset counts to, so 元旦 2027's workday on a December Saturday of 2026 counts
+// for 2027; a year is covered when the table has records belonging to it.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calendar/holidays/holiday_table.hpp"
+
+namespace tallyfold {
+
+int holidayYear(const LegalHoliday& record);
+
+std::set<int> coveredYears(const HolidayTable& table);
+
+// The years whose records in the table differ from the built-in table's, in order:
+// the years the user brought in (or replaced) by importing a notice.
+std::vector<int> importedYears(const HolidayTable& table);
+
+// The years from the earlier day's to the later day's that the table does not cover.
+std::vector<int> uncoveredYears(const HolidayTable& table, CivilDate a, CivilDate b);
+
+// Ascending years as runs: {2001, 2027, 2028, 2029} gives {"2001", "2027–2029"}.
+std::vector<std::string> yearRuns(const std::vector<int>& years);
+
+}  // namespace tallyfold

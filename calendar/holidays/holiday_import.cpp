@@ -1,0 +1,73 @@
+#include "calendar/holidays/holiday_import.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "calendar/holidays/festival_day.hpp"
+#include "calendar/holidays/holiday_coverage.hpp"
+
+namespace tallyfold {
+namespace {
+
+// Largest offset the record's two digits hold.
+constexpr int maxOffset = 99;
+
+bool recordsOf(const NoticeHoliday& holiday, int year, std::vector<LegalHoliday>& into) {
+  const auto festival = festivalDay(holiday.nameDigit, year);
+  if (!festival) return false;
+  const DayNumber festivalSerial = daysFromCivil(*festival);
+  for (const bool isWork : {false, true}) {
+    for (const CivilDate day : isWork ? holiday.workDays : holiday.restDays) {
+      const int offset = festivalSerial - daysFromCivil(day);
+      if (std::abs(offset) > maxOffset) return false;
+      into.push_back({day, holiday.nameDigit, isWork, offset});
+    }
+  }
+  return true;
+}
+
+bool earlier(const LegalHoliday& a, const LegalHoliday& b) { return daysFromCivil(a.day) < daysFromCivil(b.day); }
+
+}  // namespace
+
+HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view text,
+                                   std::optional<int> fieldYear) {
+  HolidayImport result;
+  result.notice = parseHolidayNotice(text, fieldYear);
+  if (!result.notice.error.empty()) return result;
+  std::vector<LegalHoliday> records;
+  for (const NoticeHoliday& holiday : result.notice.holidays) {
+    if (!recordsOf(holiday, result.notice.year, records)) {
+      result.notice.errors.push_back({holiday.line, holiday.text, "farFromFestival"});
+    }
+  }
+  if (!result.notice.errors.empty()) {
+    result.notice.error = "lines";
+    return result;
+  }
+  std::stable_sort(records.begin(), records.end(), earlier);
+  for (const LegalHoliday& record : records) {
+    const bool weekend = isWeekendDay(daysFromCivil(record.day));
+    result.days.push_back({record, !record.isWork && weekend, record.isWork && !weekend,
+                           inForce.find(record.day).has_value()});
+  }
+  result.replacesYear = coveredYears(inForce).contains(result.notice.year);
+  result.tableText = mergeHolidayYear(inForce, result.notice.year, records);
+  return result;
+}
+
+std::string mergeHolidayYear(const HolidayTable& inForce, int year, const std::vector<LegalHoliday>& records) {
+  std::set<DayNumber> newDays;
+  for (const LegalHoliday& record : records) newDays.insert(daysFromCivil(record.day));
+  std::vector<LegalHoliday> merged(records.begin(), records.end());
+  for (const LegalHoliday& record : inForce.records()) {
+    if (holidayYear(record) != year && !newDays.contains(daysFromCivil(record.day))) merged.push_back(record);
+  }
+  std::stable_sort(merged.begin(), merged.end(), earlier);
+  std::string text;
+  for (const LegalHoliday& record : merged) text += encodeHolidayRecord(record);
+  return text;
+}
+
+}  // namespace tallyfold

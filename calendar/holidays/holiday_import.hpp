@@ -1,0 +1,38 @@
+#pragma once
+// A notice turned into one year's records and merged with the table in force. The
+// store itself is not touched: the page stores the merged table first and only then
+// hands it to the store, so a failed save changes nothing.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/holidays/holiday_notice.hpp"
+#include "calendar/holidays/holiday_table.hpp"
+
+namespace tallyfold {
+
+struct ImportedDay {
+  LegalHoliday record;
+  bool restOnWeekend;  // a rest day that was a day off anyway
+  bool workOnWeekday;  // a workday that was a workday anyway
+  bool hasRecord;      // the table in force already has a record of the day
+};
+
+struct HolidayImport {
+  HolidayNotice notice;            // its error and errors decide; see holiday_notice.hpp
+  std::vector<ImportedDay> days;   // date order, when the notice read
+  bool replacesYear = false;       // the table in force already covers the notice's year
+  std::string tableText;           // the table in force with the notice's year replaced
+};
+
+// A rest or work day farther than 99 days from its festival day cannot be a record;
+// its line is reported as "farFromFestival".
+HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view text,
+                                   std::optional<int> fieldYear);
+
+// The records of the table without those belonging to the year, with the new ones
+// (which take the place of any record of the same day), in date order.
+std::string mergeHolidayYear(const HolidayTable& inForce, int year, const std::vector<LegalHoliday>& records);
+
+}  // namespace tallyfold
