@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds Tallyfold in Release into build/ and packs it for Debian as
+# build/tallyfold_<version>_<architecture>.deb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash dev/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build --target tallyfold -j "$(nproc)"
+cd build
+cpack
