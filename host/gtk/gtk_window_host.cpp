@@ -122,30 +122,48 @@ void GtkWindowHost::unmaximizeImpl() { gtk_window_unmaximize(window_); }
 bool GtkWindowHost::isMaximizedImpl() const { return gtk_window_is_maximized(window_); }
 void GtkWindowHost::closeImpl() { gtk_window_close(window_); }
 
+// The page's request travels through its web process, which a busy machine can hold
+// up until the pointer has stopped or the button is up; the window then catches up
+// with where the pointer went instead of staying behind.
 void GtkWindowHost::startDraggingImpl() {
-  if (pressedButton_ != GDK_BUTTON_PRIMARY) return;
-  dragRequested_ = true;
-  moveIfDraggedFarEnough();
+  if (pressedButton_ == GDK_BUTTON_PRIMARY) {
+    dragRequested_ = true;
+    moveIfDraggedFarEnough();
+  } else if (travelUnclaimed_) {
+    travelUnclaimed_ = false;
+    moveWindowBy(lastMotion_.xRoot - pressedAt_.xRoot, lastMotion_.yRoot - pressedAt_.yRoot);
+  }
+}
+
+bool GtkWindowHost::draggedFarEnough() const {
+  return gtk_drag_check_threshold(GTK_WIDGET(view_), static_cast<int>(pressedAt_.x), static_cast<int>(pressedAt_.y),
+                                  static_cast<int>(lastMotion_.x), static_cast<int>(lastMotion_.y));
 }
 
 void GtkWindowHost::moveIfDraggedFarEnough() {
-  if (!dragRequested_ || pressedButton_ == 0) return;
-  if (!gtk_drag_check_threshold(GTK_WIDGET(view_), static_cast<int>(pressedAt_.x), static_cast<int>(pressedAt_.y),
-                                static_cast<int>(lastMotion_.x), static_cast<int>(lastMotion_.y))) {
-    return;
-  }
+  if (!dragRequested_ || pressedButton_ == 0 || !draggedFarEnough()) return;
   const guint button = pressedButton_;
   dragRequested_ = false;
   pressedButton_ = 0;  // the window manager takes the pointer; no release reaches us
-  // From the press point, so the window keeps its place under the pointer.
-  gtk_window_begin_move_drag(window_, static_cast<gint>(button), static_cast<gint>(pressedAt_.xRoot),
-                             static_cast<gint>(pressedAt_.yRoot), lastMotion_.time);
+  moveWindowBy(lastMotion_.xRoot - pressedAt_.xRoot, lastMotion_.yRoot - pressedAt_.yRoot);
+  gtk_window_begin_move_drag(window_, static_cast<gint>(button), static_cast<gint>(lastMotion_.xRoot),
+                             static_cast<gint>(lastMotion_.yRoot), lastMotion_.time);
+}
+
+// A maximised window is left to the window manager, which decides what dragging it means.
+void GtkWindowHost::moveWindowBy(double dx, double dy) {
+  if (gtk_window_is_maximized(window_)) return;
+  gint x = 0;
+  gint y = 0;
+  gtk_window_get_position(window_, &x, &y);
+  gtk_window_move(window_, x + static_cast<gint>(dx), y + static_cast<gint>(dy));
 }
 
 gboolean GtkWindowHost::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {
   auto* host = static_cast<GtkWindowHost*>(self);
   host->dragRequested_ = false;
   if (event->type == GDK_BUTTON_PRESS) {
+    host->travelUnclaimed_ = false;
     host->pressedButton_ = event->button;
     host->pressedAt_ = {event->x, event->y, event->x_root, event->y_root, event->time};
     host->lastMotion_ = host->pressedAt_;
@@ -153,8 +171,12 @@ gboolean GtkWindowHost::onButtonPress(GtkWidget*, GdkEventButton* event, gpointe
   return FALSE;
 }
 
-gboolean GtkWindowHost::onButtonRelease(GtkWidget*, GdkEventButton*, gpointer self) {
+gboolean GtkWindowHost::onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer self) {
   auto* host = static_cast<GtkWindowHost*>(self);
+  if (host->pressedButton_ == GDK_BUTTON_PRIMARY && event->button == GDK_BUTTON_PRIMARY) {
+    host->lastMotion_ = {event->x, event->y, event->x_root, event->y_root, event->time};
+    host->travelUnclaimed_ = !host->dragRequested_ && host->draggedFarEnough();
+  }
   host->pressedButton_ = 0;
   host->dragRequested_ = false;
   return FALSE;

@@ -43,7 +43,9 @@ class GtkWindowHost final : public WindowHost {
   static gboolean onResizeSettled(gpointer self);
   static void onDestroyed(GtkWidget*, gpointer self);
 
+  bool draggedFarEnough() const;
   void moveIfDraggedFarEnough();
+  void moveWindowBy(double dx, double dy);
   void setIcon();
 
   GtkWindow* window_ = nullptr;
@@ -56,6 +58,8 @@ class GtkWindowHost final : public WindowHost {
   Pointer pressedAt_;
   Pointer lastMotion_;
   bool dragRequested_ = false;
+  // A left press that travelled and ended before the page's request for it came.
+  bool travelUnclaimed_ = false;
 
   guint resizeTimer_ = 0;
   int reportedWidth_ = 0;

@@ -17,6 +17,9 @@ const testBinary = process.env.TALLYFOLD_APP_TEST_BINARY;
 const productBinary = process.env.TALLYFOLD_APP_BINARY;
 const hostWindowModule = '/assets/shell/host-window.js';
 const opening = { width: 1100, height: 760 };
+// GTK takes a press within twice its double-click time (400 ms) of a double click's first
+// press for a third click, and the page then sees no second double click: wait that out.
+const doubleClickPauseS = 0.9;
 const minimum = { width: 880, height: 560 };
 
 function pngSize(bytes) {
@@ -55,6 +58,9 @@ describe('the app window', { timeout: 600_000 }, () => {
   async function xdotool(...args) {
     await desktop.x('xdotool', ...args.flat().map(String));
   }
+
+  const doubleClick = (at) => xdotool('mousemove', at.x, at.y, 'sleep', doubleClickPauseS, 'click', '--repeat', 2,
+    '--delay', 120, 1);
 
   before(async () => {
     assert.ok(testBinary, 'TALLYFOLD_APP_TEST_BINARY must name the tallyfold-test executable');
@@ -215,7 +221,6 @@ describe('the app window', { timeout: 600_000 }, () => {
     assert.deepEqual(await pageArea(desktop, windowId), after, 'a press on the button moved the window');
 
     const isMaximized = () => withHostWindow('return HostWindow.isMaximized();');
-    const doubleClick = (at) => xdotool('mousemove', at.x, at.y, 'sleep', 0.2, 'click', '--repeat', 2, '--delay', 120, 1);
     await doubleClick({ x: after.x + 460, y: after.y + 340 });
     await waitUntil(isMaximized, { timeoutMs: 5_000, what: 'a double click to maximise' });
     const maximized = await settledPageArea();
@@ -249,13 +254,11 @@ describe('the app window', { timeout: 600_000 }, () => {
 
     const isMaximized = () => withHostWindow('return HostWindow.isMaximized();');
     const moved = await pageArea(desktop, windowId);
-    await xdotool('mousemove', moved.x + point[0], moved.y + point[1], 'sleep', 0.2, 'click', '--repeat', 2,
-      '--delay', 120, 1);
+    await doubleClick({ x: moved.x + point[0], y: moved.y + point[1] });
     await waitUntil(isMaximized, { timeoutMs: 5_000, what: 'a double click to maximise' });
     const maximized = await settledPageArea();
     const maximizedPoint = await bareTitleBarPoint();
-    await xdotool('mousemove', maximized.x + maximizedPoint[0], maximized.y + maximizedPoint[1], 'sleep', 0.2,
-      'click', '--repeat', 2, '--delay', 120, 1);
+    await doubleClick({ x: maximized.x + maximizedPoint[0], y: maximized.y + maximizedPoint[1] });
     await waitUntil(async () => (await isMaximized()) === false, { timeoutMs: 5_000, what: 'a double click to restore' });
     await waitUntil(async () => (await session.execute('return innerWidth')) === opening.width,
       { timeoutMs: 5_000, what: 'the restored size' });
