@@ -27,6 +27,16 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+# Polls a command every 0.1 s for up to the given seconds.
+within() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 root=$work/root
 DESTDIR=$root "$cmake_command" --install "$build" --prefix /usr >"$work/install.log" || {
@@ -63,28 +73,23 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+within 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
 
 mkdir "$work/cwd" "$work/home"
 read -r -a command <<<"$(value Exec)"
-(cd "$work/cwd" && exec env -i DISPLAY=":$(cat "$work/display")" HOME="$work/home" \
-  PATH="$root/usr/bin:/usr/bin:/bin" "${command[@]}") >"$work/app.log" 2>&1 &
+(cd "$work/cwd" && exec env -i DISPLAY="$DISPLAY" HOME="$work/home" PATH="$root/usr/bin:/usr/bin:/bin" \
+  "${command[@]}") >"$work/app.log" 2>&1 &
 app=$!
 class=$(value StartupWMClass)
-window=""
-for _ in $(seq 600); do
-  window=$(DISPLAY=":$(cat "$work/display")" xdotool search --onlyvisible --class "^$class\$" 2>/dev/null | head -n1) || true
-  [ -n "$window" ] && break
+shown() {
   kill -0 "$app" 2>/dev/null || fail "the app ended at start: $(cat "$work/app.log")"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window of class $class appeared: $(cat "$work/app.log")"
-wm_class=$(DISPLAY=":$(cat "$work/display")" xprop -id "$window" WM_CLASS)
+  window=$(xdotool search --onlyvisible --class "^$class\$" 2>/dev/null | head -n1) || true
+  [ -n "$window" ]
+}
+within 60 shown || fail "no window of class $class appeared: $(cat "$work/app.log")"
+wm_class=$(xprop -id "$window" WM_CLASS)
 [ "$wm_class" = "WM_CLASS(STRING) = \"com.vormelt.tallyfold\", \"$class\"" ] || fail "window $wm_class"
-[ -d "$work/home/.local/share/com.vormelt.tallyfold" ] || fail "no data folder under ~/.local/share"
+within 30 test -d "$work/home/.local/share/com.vormelt.tallyfold" || fail "no data folder under ~/.local/share"
 [ -z "$(ls -A "$work/cwd")" ] || fail "the app wrote into its working folder: $(ls -A "$work/cwd")"
 echo "install: ok"
