@@ -1,5 +1,5 @@
 // The real app with the keyboard alone: Tab walks the title bar, the navigation and into a
-// tool, Enter opens and computes, Escape clears. Keys go through the driver as key events
+// tool, Enter opens and computes, Escape clears, F4 opens a date field's picker. Keys go through the driver as key events
 // to whatever has the focus; nothing is clicked. TALLYFOLD_APP_TEST_BINARY names the test build.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -32,6 +32,8 @@ describe('the app by keyboard alone', { timeout: 600_000 }, () => {
     if (!element || element === document.body) return 'body';
     if (element.classList.contains('menu-trigger')) return 'menu:' + element.dataset.i18n;
     if (element.classList.contains('nav-item')) return 'nav:' + element.dataset.view;
+    if (element.dataset.ymd) return 'day:' + element.dataset.ymd;
+    if (element.dataset.action) return 'picker:' + element.dataset.action;
     return element.id || element.className;`);
 
   // Presses Tab (or Shift+Tab) until the focus is on `target`; gives every stop on the way.
@@ -74,5 +76,48 @@ describe('the app by keyboard alone', { timeout: 600_000 }, () => {
     await app.session.pressKeys(Keys.escape);
     await waitUntil(async () => (await rmbView()).field === '', { timeoutMs: 10_000, what: 'the field to clear' });
     assert.deepEqual(await rmbView(), { view: 'view-rmb', field: '', result: '' });
+  });
+
+  const dateView = () => app.session.execute(`const backdrop = document.querySelector('.tf-picker-backdrop');
+    return {
+      start: document.getElementById('dateDiffStart').value,
+      picker: backdrop !== null && !backdrop.hidden,
+      title: document.getElementById('tfPickerTitle')?.textContent ?? null,
+      selected: [...document.querySelectorAll('#tfPickerGrid .is-selected')].map((cell) => cell.dataset.ymd),
+    };`);
+
+  test('F4 in a date field opens the picker on its date; Escape leaves the field, a day and OK write it', async () => {
+    await tabTo('nav:date-calc', { backwards: true });
+    await app.session.pressKeys(Keys.enter);
+    await tabTo('dateDiffStart');
+    await app.session.pressKeys(...'2026/6/1', Keys.f4);
+    await waitUntil(async () => (await dateView()).picker, { timeoutMs: 10_000, what: 'the picker to open' });
+    assert.deepEqual(await dateView(), { start: '2026/6/1', picker: true, title: '2026年6月', selected: ['2026-06-01'] });
+
+    await app.session.pressKeys(Keys.escape);
+    await waitUntil(async () => !(await dateView()).picker, { timeoutMs: 10_000, what: 'the picker to close' });
+    assert.equal(await focused(), 'dateDiffStart');
+    assert.equal((await dateView()).start, '2026/6/1');
+
+    await app.session.pressKeys(Keys.f4);
+    await waitUntil(async () => (await dateView()).picker, { timeoutMs: 10_000, what: 'the picker to open again' });
+    await tabTo('day:2026-06-15');
+    await app.session.pressKeys(Keys.enter);
+    await waitUntil(async () => (await dateView()).selected[0] === '2026-06-15', { timeoutMs: 10_000, what: 'the day' });
+    await tabTo('picker:confirm');
+    await app.session.pressKeys(Keys.enter);
+    await waitUntil(async () => !(await dateView()).picker, { timeoutMs: 10_000, what: 'OK to close the picker' });
+    assert.deepEqual(await dateView(), { start: '2026-06-15', picker: false, title: '2026年6月', selected: ['2026-06-15'] });
+    assert.equal(await focused(), 'dateDiffStart');
+
+    // The rest of the road by keyboard too: the end date, then the calculate button.
+    await tabTo('dateDiffEnd');
+    await app.session.pressKeys(...'2026-06-19');
+    await tabTo('dateDiffCalc');
+    await app.session.pressKeys(Keys.enter);
+    const values = () => app.session.execute(
+      `return [...document.querySelectorAll('#dateDiffResultRows dd')].map((value) => value.textContent)`);
+    await waitUntil(async () => (await values()).length > 0, { timeoutMs: 10_000, what: 'the difference' });
+    assert.deepEqual(await values(), ['2026-06-15', '2026-06-19', '4 天', '5 天', '3 天']);
   });
 });
