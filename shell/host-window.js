@@ -37,9 +37,13 @@ export const HostWindow = Object.freeze({
   },
 });
 
-/** Tells a test build of the host that the entry module ran; the product host refuses it silently. */
+/**
+ * Tells a test build of the host that the view just shown is on screen: once the next
+ * frame has been painted (a task queued from the frame's own callback runs after its
+ * paint). The product host refuses it silently.
+ */
 export function reportStartup() {
-  request('reportStartup').catch(nothing);
+  requestAnimationFrame(() => setTimeout(() => request('reportStartup').catch(nothing), 0));
 }
 
 function isDragRegion(target) {

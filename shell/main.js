@@ -22,10 +22,10 @@ import('/assets/calendar/ui/date-picker.js')
   .then(({ initDatePickers }) => initDatePickers())
   .catch(() => {});
 showView('home');
+// The home view needs no engine, so start-up ends with its frame, not with the engine's
+// load. Outside the app the host refuses the report, which is ignored.
+reportStartup();
 
 const { engine } = await import('./engine.js');
 document.documentElement.dataset.engineCheck = engine.plainNumberText(0.1 + 0.2);
-
-// Outside the app the host refuses the report, which is ignored.
-reportStartup();
 document.documentElement.dataset.ready = '1';

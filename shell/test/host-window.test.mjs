@@ -78,6 +78,24 @@ test('a refusal or an answer of the wrong kind fails the request', async (t) => 
   assert.deepEqual(errors, ['unknown operation', 'unexpected host answer']);
 });
 
+test('reportStartup tells the host once, only after the next frame', async (t) => {
+  const page = await openBlank(t, { withHost: true });
+  const sent = await page.evaluate(async () => {
+    const { reportStartup } = window.hostWindow;
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    reportStartup();
+    const atOnce = window.hostMessages.length;
+    await Promise.resolve();
+    const afterMicrotasks = window.hostMessages.length;
+    await frame();
+    await frame();
+    return { atOnce, afterMicrotasks, messages: window.hostMessages };
+  });
+  assert.equal(sent.atOnce, 0);
+  assert.equal(sent.afterMicrotasks, 0);
+  assert.deepEqual(sent.messages, [{ op: 'reportStartup' }]);
+});
+
 test('onResized calls its handler for every resize notice until unsubscribed', async (t) => {
   const page = await openBlank(t, { withHost: true });
   const calls = await page.evaluate(() => {
