@@ -6,6 +6,7 @@ import { bindMakerSiteLinks } from './maker-site.js';
 import { bindGotoLinks } from './goto-links.js';
 import { initWindowChrome } from './window-chrome.js';
 import { bindDragRegions, reportStartup } from './host-window.js';
+import { engineLoaded } from './engine-ready.js';
 
 export * from './helpers.js';
 
@@ -16,16 +17,16 @@ bindMakerSiteLinks(document);
 bindGotoLinks();
 initWindowChrome();
 bindDragRegions(document);
-// The date fields get their picker right after start; the first view does not wait for
-// it, and a picker that cannot load leaves the fields plain.
-import('/assets/calendar/ui/date-picker.js')
-  .then(({ initDatePickers }) => initDatePickers())
-  .catch(() => {});
 showView('home');
 // The home view needs no engine, so start-up ends with its frame, not with the engine's
 // load. Outside the app the host refuses the report, which is ignored.
 reportStartup();
 
-const { engine } = await import('./engine.js');
+const { engine } = await engineLoaded;
 document.documentElement.dataset.engineCheck = engine.plainNumberText(0.1 + 0.2);
+// The date fields get their picker right after the engine; the first view does not wait
+// for it, and a picker that cannot load leaves the fields plain.
+import('/assets/calendar/ui/date-picker.js')
+  .then(({ initDatePickers }) => initDatePickers())
+  .catch(() => {});
 document.documentElement.dataset.ready = '1';

@@ -1,4 +1,5 @@
 // The 17 views, switching between them, and loading each tool's module on its first visit.
+import { engineLoaded } from './engine-ready.js';
 
 /** Every view id, in sidebar order. */
 export const VIEWS = Object.freeze([
@@ -40,6 +41,7 @@ export function ensureToolLoaded(viewId) {
   let load = loadsUnderWay.get(viewId);
   if (!load) {
     load = (async () => {
+      await engineLoaded;
       const init = await toolLoaders[viewId]();
       await init();
       initialisedTools[viewId] = true;
