@@ -29,7 +29,8 @@ TEST(FestivalDay, GivesTheDayEachHolidayIsNamedFor) {
 // every other record's offset names the day the rule gives.
 TEST(FestivalDay, AgreesWithTheBuiltInOffsetsBut2008To2010SpringFestivals) {
   std::set<std::pair<int, std::string_view>> differ;
-  for (const LegalHoliday& record : HolidayTable().records()) {
+  const HolidayTable table;
+  for (const LegalHoliday& record : table.records()) {
     const auto festival = festivalDay(record.nameDigit, holidayYear(record));
     ASSERT_TRUE(festival);
     const DayNumber named = daysFromCivil(record.day) + record.offset;

@@ -26,7 +26,8 @@ std::vector<std::string> recordTexts(const std::vector<LegalHoliday>& records) {
 
 std::vector<LegalHoliday> builtinYear(int year) {
   std::vector<LegalHoliday> out;
-  for (const LegalHoliday& record : HolidayTable().records()) {
+  const HolidayTable table;
+  for (const LegalHoliday& record : table.records()) {
     if (holidayYear(record) == year) out.push_back(record);
   }
   return out;
