@@ -14,6 +14,8 @@ test_packages=(chromium xvfb xfwm4 dbus-daemon xdotool wmctrl x11-utils imagemag
 # install test validates the menu entry.
 app_packages+=(dpkg-dev)
 test_packages+=(desktop-file-utils)
+# The sanitized engine tests and the fuzzers: clang with its sanitizer and libFuzzer runtimes.
+test_packages+=(clang libclang-rt-14-dev)
 
 wanted=("${app_packages[@]}")
 [ "${1:-}" = "--with-tests" ] && wanted+=("${test_packages[@]}")

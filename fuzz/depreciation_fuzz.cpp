@@ -1,0 +1,37 @@
+// The useful-life reader and the monthly straight-line schedule with its cell texts.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_check.hpp"
+#include "tools/interest/depreciation.hpp"
+#include "tools/interest/depreciation_text.hpp"
+
+using tallyfold::fuzz::require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  tallyfold::DepreciationInput asset;
+  asset.cost = input.ConsumeRandomLengthString();
+  asset.salvage = input.ConsumeRandomLengthString();
+  asset.years = input.ConsumeRemainingBytesAsString();
+
+  if (const auto years = tallyfold::parseUsefulYears(asset.years)) {
+    require(*years >= 1 && *years <= tallyfold::maxUsefulYears, "a read life is 1 to 100 years");
+  }
+  const tallyfold::DepreciationResult result = tallyfold::computeDepreciation(asset);
+  require(result.ok == result.error.empty(), "a failure has a code, a success none");
+  if (!result.ok) return 0;
+  require(result.schedule.size() == static_cast<std::size_t>(result.years) * 12, "one row per month");
+  if (result.cost < 1e15) {
+    require(result.schedule.back().accumulated == result.depreciable,
+            "the months add up to the depreciable amount");
+  }
+  const std::string text = tallyfold::depreciationScheduleText(result.schedule);
+  require(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1 == result.schedule.size(),
+          "one text line per month");
+  return 0;
+}

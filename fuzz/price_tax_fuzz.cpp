@@ -1,0 +1,45 @@
+// Rate reading and price–tax separation, singly and over a pasted column.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "common/amount_helpers.hpp"
+#include "fuzz/fuzz_check.hpp"
+#include "tools/tax/price_tax.hpp"
+#include "tools/tax/price_tax_batch.hpp"
+#include "tools/tax/vat_rates.hpp"
+
+using tallyfold::fuzz::require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  const tallyfold::TaxMode mode =
+      input.ConsumeBool() ? tallyfold::TaxMode::inclusive : tallyfold::TaxMode::exclusive;
+  const double defaultRate = input.PickValueInArray(tallyfold::vatRateTable.rates).value;
+  const std::string amountText = input.ConsumeRandomLengthString();
+  const std::string rateText = input.ConsumeRandomLengthString();
+  const std::string column = input.ConsumeRemainingBytesAsString();
+
+  if (const auto rate = tallyfold::parseTaxRate(rateText)) {
+    require(std::isfinite(*rate) && *rate >= 0, "a read rate is finite and not negative");
+  }
+  const tallyfold::PriceTaxSplit split = tallyfold::splitPriceTax(amountText, rateText, mode);
+  if (split.ok) {
+    require(split.lines.excl == tallyfold::formatFixed(split.excl, 2) &&
+                split.lines.tax == tallyfold::formatFixed(split.tax, 2) &&
+                split.lines.incl == tallyfold::formatFixed(split.incl, 2),
+            "the lines are the three amounts");
+  }
+
+  const auto rows = tallyfold::splitPriceTaxBatch(column, defaultRate, mode);
+  for (const tallyfold::PriceTaxBatchRow& row : rows) {
+    require(!row.input.empty(), "empty lines give no batch row");
+    require(row.error.has_value() == row.incl.empty(), "a batch row has amounts or an error");
+  }
+  const std::string table = tallyfold::priceTaxBatchTsv(rows);
+  require(!table.empty() && table.back() != '\n', "the table ends without a line feed");
+  return 0;
+}
