@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calendar/lunar/calendar_argument.hpp"
@@ -20,6 +21,8 @@
 #include "calendar/lunar/solar_term_day.hpp"
 #include "calendar/lunar/solar_week.hpp"
 #include "calendar/holidays/date_key.hpp"
+#include "calendar/holidays/holiday_coverage.hpp"
+#include "calendar/holidays/holiday_import.hpp"
 #include "calendar/holidays/holiday_store.hpp"
 #include "calendar/holidays/upcoming_holidays.hpp"
 #include "common/amount_helpers.hpp"
@@ -1053,4 +1056,100 @@ val solarMonthNextJs(double year, double month, double n) {
 EMSCRIPTEN_BINDINGS(calendar_ui) {
   function("solarMonthTitle", &solarMonthTitleJs);
   function("solarMonthNext", &solarMonthNextJs);
+}
+
+namespace {
+
+// A text argument as the import card passes it; missing (undefined or null) is empty.
+std::string noticeArgument(const val& value) {
+  if (value.isUndefined() || value.isNull()) return {};
+  if (value.isString()) return value.as<std::string>();
+  return val::global("String")(value).as<std::string>();
+}
+
+val stringsJs(const std::vector<std::string>& texts) {
+  val out = val::array();
+  for (std::size_t i = 0; i < texts.size(); ++i) out.set(i, texts[i]);
+  return out;
+}
+
+val importedDayJs(const tallyfold::ImportedDay& day) {
+  val out = val::object();
+  out.set("ymd", tallyfold::formatYmd(day.record.day));
+  out.set("weekday", tallyfold::weekdayFromDays(tallyfold::daysFromCivil(day.record.day)));
+  out.set("isWork", day.record.isWork);
+  out.set("name", std::string(day.record.name()));
+  val warnings = val::array();
+  int count = 0;
+  if (day.restOnWeekend) warnings.set(count++, std::string("restOnWeekend"));
+  if (day.workOnWeekday) warnings.set(count++, std::string("workOnWeekday"));
+  if (day.hasRecord) warnings.set(count++, std::string("hasRecord"));
+  out.set("warnings", warnings);
+  return out;
+}
+
+// {ok: true, year, yearFromTitle, replacesYear, days: [{ymd, weekday, isWork, name,
+// warnings}], storedText}, or {ok: false, error, lines: [{line, text, reason}]}.
+val prepareHolidayImportJs(const HolidayStore& store, const val& text, const val& yearField) {
+  const tallyfold::HolidayImport import = tallyfold::prepareHolidayImport(
+      store.table(), noticeArgument(text), tallyfold::parseNoticeYear(noticeArgument(yearField)));
+  val out = val::object();
+  if (!import.notice.error.empty()) {
+    out.set("ok", false);
+    out.set("error", std::string(import.notice.error));
+    val lines = val::array();
+    for (std::size_t i = 0; i < import.notice.errors.size(); ++i) {
+      const tallyfold::NoticeLineError& error = import.notice.errors[i];
+      val line = val::object();
+      line.set("line", error.line);
+      line.set("text", error.text);
+      line.set("reason", std::string(error.reason));
+      lines.set(i, line);
+    }
+    out.set("lines", lines);
+    return out;
+  }
+  out.set("ok", true);
+  out.set("year", import.notice.year);
+  out.set("yearFromTitle", import.notice.yearFromTitle);
+  out.set("replacesYear", import.replacesYear);
+  val days = val::array();
+  for (std::size_t i = 0; i < import.days.size(); ++i) days.set(i, importedDayJs(import.days[i]));
+  out.set("days", days);
+  out.set("storedText", import.tableText);
+  return out;
+}
+
+// True when the text is a table of whole records and is now in force.
+bool replaceHolidayTableJs(HolidayStore& store, const val& text) {
+  auto table = tallyfold::HolidayTable::fromReplacement(noticeArgument(text));
+  if (!table) return false;
+  store.replaceTable(std::move(*table));
+  return true;
+}
+
+void restoreBuiltinHolidayTableJs(HolidayStore& store) { store.restoreBuiltinTable(); }
+
+// The years the table in force holds beyond (or instead of) the built-in table's, as runs.
+val importedHolidayYearsJs(const HolidayStore& store) {
+  return stringsJs(tallyfold::yearRuns(tallyfold::importedYears(store.table())));
+}
+
+// The years from one date key to the other that no table covers, as runs; [] when
+// either key is not a date.
+val uncoveredHolidayYearsJs(const HolidayStore& store, const val& from, const val& to) {
+  const auto a = tallyfold::parseYmd(noticeArgument(from));
+  const auto b = tallyfold::parseYmd(noticeArgument(to));
+  if (!a || !b) return val::array();
+  return stringsJs(tallyfold::yearRuns(tallyfold::uncoveredYears(store.table(), *a, *b)));
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(holiday_import) {
+  function("prepareHolidayImport", &prepareHolidayImportJs);
+  function("replaceHolidayTable", &replaceHolidayTableJs);
+  function("restoreBuiltinHolidayTable", &restoreBuiltinHolidayTableJs);
+  function("importedHolidayYears", &importedHolidayYearsJs);
+  function("uncoveredHolidayYears", &uncoveredHolidayYearsJs);
 }

@@ -253,11 +253,15 @@ std::variant<NoticeHoliday, LineFailure> readHolidayLine(const NumberedLine& lin
   return holiday;
 }
 
-// A numbered line wrapped by the paste goes on in the next line: while it has not
-// ended its sentence, or when the next line starts with a date of rest or work.
+// A numbered line wrapped by the paste goes on in the next line: while it has not ended
+// its sentence and the next line speaks of days, or when the next line starts with a
+// date of rest or work. The closing paragraph ("节假日期间，…") does neither.
 bool continues(const NumberedLine& numbered, const std::u32string& next) {
-  if (!numbered.body.ends_with(U'。') && !numbered.body.ends_with(U'.')) return true;
-  return !next.empty() && isDigit(next[0]) && (contains(next, U"放假") || contains(next, U"上班"));
+  const bool restOrWork = contains(next, U"放假") || contains(next, U"上班");
+  if (!numbered.body.ends_with(U'。') && !numbered.body.ends_with(U'.')) {
+    return restOrWork || std::any_of(next.begin(), next.end(), isDigit);
+  }
+  return !next.empty() && isDigit(next[0]) && restOrWork;
 }
 
 std::vector<NumberedLine> numberedLines(std::string_view text) {

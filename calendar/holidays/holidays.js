@@ -80,9 +80,13 @@ export function setOverride(ymd, mode) {
   return { ok: true };
 }
 
-/** Drops every override and the stored replacement table; the table in force stays until restart. */
+/**
+ * Drops every override and the stored replacement table, and puts the built-in table
+ * back in force at once, so no imported day outlives the reset.
+ */
 export function resetOverrides() {
   holidayStore.resetOverrides();
+  engine.restoreBuiltinHolidayTable(holidayStore);
   for (const key of [overridesKey, tableKey]) {
     try {
       localStorage.removeItem(key);
@@ -128,4 +132,51 @@ export function getUpcomingHolidays(count = 5, today = todayParts()) {
  */
 export function getHolidayDays(year, month, day, count) {
   return holidayStore.getHolidayDays(whole(year), whole(month), whole(day), whole(count));
+}
+
+/**
+ * What a pasted notice would bring in, without changing anything:
+ * previewHolidayNotice(text, "2027") → { ok: true, year, yearFromTitle, replacesYear,
+ * days: [{ ymd, weekday, isWork, name, warnings }] } with `warnings` among
+ * "restOnWeekend", "workOnWeekday", "hasRecord"; or { ok: false, error: "noYear" |
+ * "noHolidays" | "lines", lines: [{ line, text, reason }] }. The title's year wins over
+ * `yearField`.
+ */
+export function previewHolidayNotice(text, yearField) {
+  const prepared = engine.prepareHolidayImport(holidayStore, text, yearField);
+  if (!prepared.ok) return prepared;
+  const { storedText, ...preview } = prepared;
+  return preview;
+}
+
+/**
+ * Merges the notice's year into the table in force, replacing that year as a whole,
+ * stores the table and puts it in force at once; then sends "holidaychange".
+ * → { ok: true, year }, a failure as previewHolidayNotice gives it, or
+ * { ok: false, error: "saveFailed" } with nothing changed, in storage or in memory.
+ */
+export function applyHolidayNotice(text, yearField) {
+  const prepared = engine.prepareHolidayImport(holidayStore, text, yearField);
+  if (!prepared.ok) return prepared;
+  try {
+    localStorage.setItem(tableKey, prepared.storedText);
+  } catch {
+    return { ok: false, error: 'saveFailed' };
+  }
+  engine.replaceHolidayTable(holidayStore, prepared.storedText);
+  announceChange();
+  return { ok: true, year: prepared.year };
+}
+
+/** The years the table in force holds beyond the built-in ones, as runs: ["2027"], or []. */
+export function importedHolidayYears() {
+  return engine.importedHolidayYears(holidayStore);
+}
+
+/**
+ * The years between two date keys that no holiday table covers, as runs:
+ * uncoveredHolidayYears("2026-12-01", "2028-01-31") → ["2027–2028"]; [] when all are covered.
+ */
+export function uncoveredHolidayYears(fromYmd, toYmd) {
+  return engine.uncoveredHolidayYears(holidayStore, fromYmd, toYmd);
 }

@@ -3,9 +3,10 @@
 import { engine } from '/assets/shell/engine.js';
 import { setText, showToast, textElement, translate } from '/assets/shell/helpers.js';
 import {
-  builtinHolidayYears, getOverride, getStoredOverridesState, hasOverrides, parseYmd,
+  builtinHolidayYears, getOverride, getStoredOverridesState, hasOverrides, importedHolidayYears, parseYmd,
   resetOverrides, setOverride, todayParts,
 } from '/assets/calendar/holidays/holidays.js';
+import { initHolidayImport } from './holiday-import-view.js';
 import { formatMonthTitle, getWeekdayLabels, renderMonthGrid } from './month-grid.js';
 
 const byId = (id) => document.getElementById(id);
@@ -31,12 +32,16 @@ function renderStatus() {
   const status = byId('settingsHolidayStatus');
   if (!source || !status) return;
   const custom = hasOverrides();
-  setText(source, translate('settingsHolidaySourceBuiltin', builtinHolidayYears));
+  const imported = importedHolidayYears();
+  const builtin = translate('settingsHolidaySourceBuiltin', builtinHolidayYears);
+  setText(source, imported.length === 0 ? builtin
+    : translate('settingsHolidaySourceImported', builtin, imported.join(translate('holidayListSeparator'))));
   setText(status, translate(custom ? 'settingsHolidayStatusCustom' : 'settingsHolidayStatusDefault'));
   const warning = byId('settingsHolidayStoredWarning');
   if (warning) warning.hidden = !storedTextAtRisk();
   const reset = byId('settingsHolidayReset');
-  if (reset) reset.disabled = !custom;
+  // Restoring the default also takes an imported year out.
+  if (reset) reset.disabled = !custom && imported.length === 0;
 }
 
 // A second click in the same mode takes the mark off; the other mode replaces it.
@@ -121,4 +126,5 @@ export function initSettings() {
   setMode('rest');
   renderStatus();
   showToday();
+  initHolidayImport();
 }

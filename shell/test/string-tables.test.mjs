@@ -7,18 +7,41 @@ import { en } from '../strings-en.js';
 const TABLES = { zh, en };
 const placeholders = (text) => text.match(/\{\d+\}/g) ?? [];
 
-test('both tables hold the same 416 camelCase keys in the same order', () => {
-  assert.equal(Object.keys(zh).length, 416);
+// The keys of the holiday-notice import: its card in the settings, the imported years
+// in the source line, and the date calculator's line about years no table covers.
+const IMPORT_KEYS = [
+  'settingsHolidaySourceImported', 'holidayListSeparator', 'settingsImportTitle', 'settingsImportHint',
+  'settingsImportTextLabel', 'settingsImportTextPh', 'settingsImportYearLabel', 'settingsImportYearPh',
+  'settingsImportPreview', 'settingsImportApply', 'settingsImportSummary', 'settingsImportColDate',
+  'settingsImportColWeekday', 'settingsImportColKind', 'settingsImportColName', 'settingsImportColNote',
+  'settingsImportWarnRestOnWeekend', 'settingsImportWarnWorkOnWeekday', 'settingsImportWarnHasRecord',
+  'settingsImportConfirm', 'settingsImportConfirmApply', 'settingsImportCancel', 'settingsImportDone',
+  'settingsImportErrNoYear', 'settingsImportErrNoHolidays', 'settingsImportErrLines', 'settingsImportErrLine',
+  'settingsImportReasonUnreadable', 'settingsImportReasonInvalidDate', 'settingsImportReasonInvalidRange',
+  'settingsImportReasonUnknownHoliday', 'settingsImportReasonDayCount', 'settingsImportReasonDuplicateDay',
+  'settingsImportReasonFarFromFestival', 'dateHolidayUncovered',
+];
+
+test('both tables hold the same 416 product keys and the import\'s keys, camelCase, in the same order', () => {
+  const productKeys = Object.keys(zh).filter((key) => !IMPORT_KEYS.includes(key));
+  assert.equal(productKeys.length, 416);
+  assert.deepEqual(Object.keys(zh).filter((key) => IMPORT_KEYS.includes(key)), IMPORT_KEYS);
   assert.deepEqual(Object.keys(en), Object.keys(zh));
   for (const key of Object.keys(zh)) assert.match(key, /^[a-z][a-zA-Z0-9]*$/);
+  // The import's settings keys follow the settings view's own; its date key follows the data label.
+  const keys = Object.keys(zh);
+  assert.equal(keys.indexOf('settingsHolidaySourceImported'), keys.indexOf('settingsHolidayErrSave') + 1);
+  assert.equal(keys.indexOf('dateHolidayUncovered'), keys.indexOf('dateHolidayVersionCustom') + 1);
 });
 
-test('thirteen keys carry placeholders, each at most once, the same ones in both languages', () => {
+test('nineteen keys carry placeholders, each at most once, the same ones in both languages', () => {
   const withPlaceholders = Object.keys(zh).filter((key) => placeholders(zh[key]).length > 0);
   assert.deepEqual(withPlaceholders, [
     'rmbRevMatchOk', 'rmbRevMismatchLeft', 'rmbRevMatchPair', 'rmbRevMismatchPair',
     'taxRateVersion', 'taxCopyAllText', 'iitRateVersion', 'iitCopyText', 'intCopyText',
     'deprCopyText', 'calReminderDays', 'calReminderOff', 'settingsHolidaySourceBuiltin',
+    'settingsHolidaySourceImported', 'settingsImportSummary', 'settingsImportConfirm', 'settingsImportDone',
+    'settingsImportErrLine', 'dateHolidayUncovered',
   ]);
   for (const key of Object.keys(zh)) {
     const own = placeholders(zh[key]);

@@ -2,7 +2,7 @@
 // dates, and the due date of a term in calendar days or workdays.
 import { copyText, fillMetaRows, setText, translate } from '/assets/shell/helpers.js';
 import { dateDiffSummary, dueDate } from '/assets/tools/dates/date_engine.js';
-import { getHolidaySource } from '/assets/calendar/holidays/holidays.js';
+import { getHolidaySource, uncoveredHolidayYears } from '/assets/calendar/holidays/holidays.js';
 
 const errorKeys = Object.freeze({ invalidDate: 'errInvalidDate', invalidDays: 'errInvalidDays' });
 const HIGHLIGHT = 'tallyfold-highlight';
@@ -18,18 +18,30 @@ function days(count) {
   return `${count} ${translate('dateUnitDay')}`;
 }
 
+// Workdays in a year no holiday table covers follow the weekends alone; the line says
+// which years those are, in the language of the rows it stands under.
+function drawCoverage(lineId, fromYmd, toYmd) {
+  const line = byId(lineId);
+  if (!line) return;
+  const years = fromYmd && toYmd ? uncoveredHolidayYears(fromYmd, toYmd) : [];
+  line.hidden = years.length === 0;
+  setText(line, years.length ? translate('dateHolidayUncovered', years.join(translate('holidayListSeparator'))) : '');
+}
+
 // A failure empties the rows; a success hides the error line but leaves its text.
-function drawResult(listId, errorId, result, rowsOf) {
-  const list = byId(listId);
-  const errorLine = byId(errorId);
+function drawResult(panel, result, rowsOf, span) {
+  const list = byId(`${panel}ResultRows`);
+  const errorLine = byId(`${panel}Error`);
   if (!result.ok) {
     fillMetaRows(list, []);
+    drawCoverage(`${panel}Coverage`);
     setText(errorLine, errorMessage(result.error));
     if (errorLine) errorLine.hidden = false;
     return;
   }
   if (errorLine) errorLine.hidden = true;
   fillMetaRows(list, rowsOf(result));
+  drawCoverage(`${panel}Coverage`, ...span(result));
 }
 
 function diffRows(result) {
@@ -92,12 +104,12 @@ export function initDateCalc() {
   }
   byId('dateDiffCalc')?.addEventListener('click', () => {
     const result = dateDiffSummary(fieldText('dateDiffStart'), fieldText('dateDiffEnd'));
-    drawResult('dateDiffResultRows', 'dateDiffError', result, diffRows);
+    drawResult('dateDiff', result, diffRows, (done) => [done.start, done.end]);
   });
   byId('dateDueCalc')?.addEventListener('click', () => {
     const mode = view.querySelector('[data-due-mode].active')?.dataset.dueMode ?? 'natural';
     const result = dueDate(fieldText('dateDueStart'), fieldText('dateDueDays'), mode);
-    drawResult('dateDueResultRows', 'dateDueError', result, dueRows);
+    drawResult('dateDue', result, dueRows, (done) => [done.start, done.due]);
   });
   byId('dateDueCopy')?.addEventListener('click', () => {
     copyText(byId('dateDueResultRows')?.querySelector(`.${HIGHLIGHT}`)?.textContent ?? '');

@@ -88,16 +88,19 @@ TEST(HolidayNotice, PassesOverUnnumberedLinesAndJoinsAWrappedLine) {
       "\r\n"
       "二、春节：2月5日至13日放假调休，共9天。\n"
       "1月31日（周日）、2月20日（周六）上班。\n"
+      "三、清明节：4月3日（周六）至5日（周一）放假，共3天\n"
       "节假日期间，各地区、各部门要妥善安排好值班工作。\n"
       "国务院办公厅\n"
       "2026年11月4日";
   const HolidayNotice notice = parseHolidayNotice(text, std::nullopt);
   ASSERT_EQ(notice.error, "");
-  ASSERT_EQ(notice.holidays.size(), 2u);
+  ASSERT_EQ(notice.holidays.size(), 3u);
   EXPECT_EQ(notice.holidays[0].line, 3);
   EXPECT_EQ(notice.holidays[0].restDays.size(), 3u);
   EXPECT_EQ(notice.holidays[1].line, 6);
   EXPECT_EQ(keys(notice.holidays[1].workDays), (std::vector<std::string>{"2027-01-31", "2027-02-20"}));
+  // A line left without its full stop does not take in the closing paragraph.
+  EXPECT_EQ(notice.holidays[2].text, "三、清明节：4月3日（周六）至5日（周一）放假，共3天");
 }
 
 TEST(HolidayNotice, ReportsEveryLineThatDoesNotReadAndKeepsNoDays) {

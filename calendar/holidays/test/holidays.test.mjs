@@ -99,7 +99,7 @@ test('a save that storage refuses keeps the change for the run but sends no even
   });
 });
 
-test('resetOverrides removes both stored keys; a loaded replacement table stays until the next start', async (t) => {
+test('resetOverrides removes both stored keys and puts the built-in table back at once', async (t) => {
   const page = await openPage(t, {
     [OVERRIDES]: '{"rest":["2026-06-16"],"work":[]}',
     [TABLE]: '2026061611+00',
@@ -109,7 +109,7 @@ test('resetOverrides removes both stored keys; a loaded replacement table stays 
     const result = holidays.resetOverrides();
     return { before, result, events: window.holidayEvents.length, source: holidays.getHolidaySource(),
              overrides: localStorage.getItem('tallyfold-holiday-overrides'), table: localStorage.getItem('tallyfold-holiday-data'),
-             after: holidays.getHolidayInfo(2026, 6, 16) };
+             after: holidays.getHolidayInfo(2026, 6, 16), newYearAfter: holidays.getHolidayInfo(2026, 1, 1) };
   });
   assert.deepEqual(seen.before, { info: { name: null, isWork: false, custom: true }, newYear: null });
   assert.deepEqual(seen.result, { ok: true });
@@ -117,7 +117,9 @@ test('resetOverrides removes both stored keys; a loaded replacement table stays 
   assert.equal(seen.source, 'builtin');
   assert.equal(seen.overrides, null);
   assert.equal(seen.table, null);
-  assert.deepEqual(seen.after, { name: '春节', isWork: false, custom: false });
+  // A replacement table left in force would keep imported days after the user restored the default.
+  assert.equal(seen.after, null);
+  assert.deepEqual(seen.newYearAfter, { name: '元旦', isWork: false, custom: false });
 
   await page.reload();
   await page.waitForFunction(() => document.documentElement.dataset.ready === '1');

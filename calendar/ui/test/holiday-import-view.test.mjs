@@ -1,0 +1,148 @@
+// The settings card that imports a published holiday notice, in Chromium: Preview's
+// table and warnings, Apply and its confirmation for a covered year, the errors of a
+// notice that does not read, a save that fails, the source line and the language switch.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { startApp } from '../../../tests/page/harness.mjs';
+
+const fixture = (name) => readFile(new URL(`../../holidays/test/fixtures/${name}`, import.meta.url), 'utf8');
+
+let app;
+let notice2027;
+let notice2026;
+let malformed;
+before(async () => {
+  app = await startApp();
+  [notice2027, notice2026, malformed] = await Promise.all(
+    ['notice-2027.txt', 'notice-2026.txt', 'notice-2027-malformed.txt'].map(fixture));
+});
+after(() => app?.close());
+
+async function openSettings(t, storage = {}) {
+  const page = await app.open({ storage });
+  t.after(() => page.context().close());
+  await page.clock.setFixedTime(new Date('2026-12-15T10:00:00'));
+  await page.evaluate(() => {
+    window.holidayEvents = 0;
+    document.addEventListener('holidaychange', () => { window.holidayEvents += 1; });
+  });
+  await page.click('.sidebar [data-view="settings"]');
+  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('settings'));
+  return page;
+}
+
+const tableRows = (page) => page.$$eval('#settingsImportRows tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+const shownText = (page, id) => page.$eval(`#${id}`, (element) => (element.hidden ? null : element.textContent));
+const errorLines = (page) => page.$$eval('#settingsImportErrors:not([hidden]) p', (lines) => lines.map((line) => line.textContent));
+const toasts = (page) => page.$$eval('#toastStack .toast', (shown) => shown.map((toast) => `${toast.className.includes('toast-error') ? 'error' : 'info'}:${toast.textContent}`));
+const events = (page) => page.evaluate(() => window.holidayEvents);
+
+async function paste(page, text, year = '') {
+  await page.fill('#settingsImportText', text);
+  await page.fill('#settingsImportYear', year);
+}
+
+test('Preview lists every day of the notice with its warnings and changes nothing', async (t) => {
+  const page = await openSettings(t);
+  await paste(page, notice2027);
+  await page.click('#settingsImportPreview');
+  assert.equal(await shownText(page, 'settingsImportSummary'), '2027 年：共 35 天');
+  const rows = await tableRows(page);
+  assert.equal(rows.length, 35);
+  assert.deepEqual(rows.slice(0, 4), [
+    ['2027-01-01', '五', '放假', '元旦', ''],
+    ['2027-01-02', '六', '放假', '元旦', '本为周末'],
+    ['2027-01-03', '日', '放假', '元旦', '本为周末'],
+    ['2027-01-31', '日', '调休上班', '春节', ''],
+  ]);
+  assert.equal(await shownText(page, 'settingsImportErrors'), null);
+  assert.equal(await events(page), 0);
+  assert.equal(await page.textContent('#settingsHolidaySource'), '内置（2001–2026）');
+});
+
+test('Apply puts a new year in force at once and the source line names it', async (t) => {
+  const page = await openSettings(t);
+  await paste(page, notice2027);
+  await page.click('#settingsImportApply');
+  assert.deepEqual(await toasts(page), ['info:已导入 2027 年放假安排']);
+  assert.equal(await events(page), 1);
+  assert.equal(await shownText(page, 'settingsImportConfirm'), null);
+  assert.equal(await page.textContent('#settingsHolidaySource'), '内置（2001–2026）· 导入（2027）');
+  assert.equal(await page.$eval('#settingsHolidayReset', (button) => button.disabled), false);
+
+  await page.click('#settingsHolidayReset');
+  assert.equal(await page.textContent('#settingsHolidaySource'), '内置（2001–2026）');
+  assert.equal(await page.$eval('#settingsHolidayReset', (button) => button.disabled), true);
+  assert.equal(await page.evaluate(() => localStorage.getItem('tallyfold-holiday-data')), null);
+});
+
+test('a covered year asks before it is replaced; Cancel and editing withdraw the question', async (t) => {
+  const page = await openSettings(t);
+  await paste(page, notice2026);
+  await page.click('#settingsImportApply');
+  assert.equal(await shownText(page, 'settingsImportConfirmText'), '2026 年已有节假日数据，应用将整体替换该年。');
+  assert.equal((await tableRows(page))[0][4], '已有记录');
+  await page.click('#settingsImportCancel');
+  assert.equal(await shownText(page, 'settingsImportConfirm'), null);
+
+  await page.click('#settingsImportApply');
+  await page.fill('#settingsImportYear', '2030');
+  assert.equal(await shownText(page, 'settingsImportConfirm'), null);
+
+  await page.click('#settingsImportApply');
+  assert.equal(await events(page), 0);
+  await page.click('#settingsImportConfirmApply');
+  assert.equal(await events(page), 1);
+  assert.deepEqual(await toasts(page), ['info:已导入 2026 年放假安排']);
+  // The same days as the built-in table: nothing counts as imported.
+  assert.equal(await page.textContent('#settingsHolidaySource'), '内置（2001–2026）');
+});
+
+test('a notice that does not read lists its lines as text and changes nothing', async (t) => {
+  const page = await openSettings(t);
+  await paste(page, malformed);
+  await page.click('#settingsImportApply');
+  assert.deepEqual(await errorLines(page), [
+    '以下行无法识别，未做任何更改：',
+    '第 5 行（无法识别）：二、春节：2月5日（农历除夕、周五）至放假调休，共9天。1月31日（周日）、2月20日（周六）上班。',
+    '第 6 行（日期不存在）：三、清明节：2月30日（周二）放假，共1天。',
+    '第 8 行（节日名称未知）：五、重阳节：10月14日（周四）放假，共1天。',
+    '第 9 行（无法识别）：六、这一行是乱码 ##@@!! <b>x</b>',
+  ]);
+  assert.equal(await page.$$eval('#settingsImportErrors b', (bold) => bold.length), 0);
+  assert.equal(await shownText(page, 'settingsImportTable'), null);
+  assert.equal(await events(page), 0);
+
+  await paste(page, '一、元旦：1月1日放假。');
+  await page.click('#settingsImportPreview');
+  assert.deepEqual(await errorLines(page), ['标题中没有年份，请填写年份']);
+  await paste(page, '', '2027');
+  await page.click('#settingsImportPreview');
+  assert.deepEqual(await errorLines(page), ['未找到编号的放假安排行，如“一、元旦：…”']);
+});
+
+test('a save that fails shows the error toast and leaves the data as it was', async (t) => {
+  const page = await openSettings(t);
+  await page.evaluate(() => {
+    Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+  });
+  await paste(page, notice2027);
+  await page.click('#settingsImportApply');
+  assert.deepEqual(await toasts(page), ['error:保存失败，请检查浏览器存储权限']);
+  assert.equal(await events(page), 0);
+  assert.equal(await page.textContent('#settingsHolidaySource'), '内置（2001–2026）');
+});
+
+test('English redraws the preview, the errors and the source line', async (t) => {
+  const page = await openSettings(t);
+  await paste(page, notice2027);
+  await page.click('#settingsImportApply');
+  await page.selectOption('#localeSelect', 'en');
+  assert.equal(await page.textContent('#settingsHolidaySource'), 'Built-in (2001–2026) · Imported (2027)');
+  assert.equal(await shownText(page, 'settingsImportSummary'), '2027: 35 days');
+  assert.deepEqual((await tableRows(page))[1], ['2027-01-02', 'Sat', 'Holiday off', '元旦', 'Already a weekend day']);
+  await paste(page, malformed);
+  await page.click('#settingsImportPreview');
+  assert.equal((await errorLines(page))[2], 'Line 6 (no such date): 三、清明节：2月30日（周二）放假，共1天。');
+});
