@@ -44,7 +44,7 @@ grep -qx 'root/root -rwxr-xr-x usr/bin/tallyfold' "$work/listing" || fail "usr/b
 owner() {
   local path=$1
   # Merged /usr: a library may be registered under /lib or /usr/lib.
-  { dpkg -S "$path" || dpkg -S "/usr$path" || dpkg -S "${path#/usr}"; } 2>/dev/null | head -n1 | cut -d: -f1
+  { dpkg -S "$path" || dpkg -S "/usr$path" || dpkg -S "${path#/usr}"; } 2>/dev/null | head -n1 | cut -d: -f1 || true
 }
 dpkg-deb -x "$deb" "$work/root"
 executable=$work/root/usr/bin/tallyfold
@@ -52,7 +52,7 @@ ldd "$executable" >"$work/resolved"
 : >"$work/wanted"
 while read -r soname; do
   path=$(awk -v s="$soname" '$1 == s {print $3}' "$work/resolved")
-  [ -n "$path" ] || fail "cannot find $soname on this machine"
+  [[ $path == /* ]] || fail "cannot find $soname on this machine"
   package=$(owner "$path")
   [ -n "$package" ] || fail "no package owns $path"
   echo "$package" >>"$work/wanted"
