@@ -34,7 +34,7 @@ struct NoticeLineError {
 };
 
 struct HolidayNotice {
-  int year = 0;  // valid only when error is empty
+  int year = 0;  // the year the dates were read in; 0 with "noYear"
   bool yearFromTitle = false;
   std::vector<NoticeHoliday> holidays;
   std::vector<NoticeLineError> errors;
