@@ -58,19 +58,23 @@ function select({ year, month, day }) {
   state.selectedYmd = formatYmd(year, month, day);
 }
 
-function render() {
-  setText(picker.title, formatMonthTitle(state.year, state.month));
+function renderLabels() {
   picker.weekdays.replaceChildren(...getWeekdayLabels().map((label) => textElement('span', '', label)));
   setText(picker.today, translate('calToday'));
   setText(picker.cancel, translate('calPickerCancel'));
   setText(picker.confirm, translate('calPickerConfirm'));
+}
+
+function renderMonth() {
+  setText(picker.title, formatMonthTitle(state.year, state.month));
   renderMonthGrid(picker.grid, {
     year: state.year,
     month: state.month,
     selectedYmd: state.selectedYmd,
     onDaySelect: (meta) => {
       select(meta);
-      render();
+      renderMonth();
+      renderDetail();
       // The clicked cell was redrawn, so the focus goes to its successor.
       picker.grid.querySelector('.is-selected')?.focus();
     },
@@ -78,6 +82,12 @@ function render() {
   // The engine builds no month before January of year 1 or after December 9999.
   picker.prev.disabled = engine.solarMonthNext(state.year, state.month, -1) === null;
   picker.next.disabled = engine.solarMonthNext(state.year, state.month, 1) === null;
+}
+
+// Moving between months leaves the labels and the selection's detail as they are.
+function render() {
+  renderLabels();
+  renderMonth();
   renderDetail();
 }
 
@@ -86,7 +96,7 @@ function moveMonth(delta) {
   if (!target) return;
   state.year = target.year;
   state.month = target.month;
-  render();
+  renderMonth();
 }
 
 function goToToday() {
@@ -94,7 +104,8 @@ function goToToday() {
   state.year = today.year;
   state.month = today.month;
   select(today);
-  render();
+  renderMonth();
+  renderDetail();
 }
 
 const isOpen = () => picker !== null && !picker.backdrop.hidden;
