@@ -28,9 +28,12 @@ struct GFreeDeleter {
 
 GtkWindowHost::GtkWindowHost(const HostConfig& config, WebKitWebContext* context) {
   const auto& window = config.window;
+  // The page is forms and tables: drawn on the CPU it looks the same, while the GPU
+  // compositor (software GL where there is no GPU) cost ~100 MB and start-up time.
   WebKitSettings* settings = webkit_settings_new_with_settings(
       "enable-developer-extras", window.developerTools, "enable-back-forward-navigation-gestures", FALSE,
-      "javascript-can-open-windows-automatically", FALSE, nullptr);
+      "javascript-can-open-windows-automatically", FALSE, "hardware-acceleration-policy",
+      WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
   webkit_settings_set_user_agent_with_application_details(settings, text(config.identity.name).c_str(),
                                                           text(config.identity.version).c_str());
 
@@ -93,11 +96,12 @@ void GtkWindowHost::onDestroyed(GtkWidget*, gpointer self) {
 }
 
 void GtkWindowHost::open() {
+  // Loading first starts the web process, which then comes up while the window is mapped.
+  webkit_web_view_load_uri(view_, text(pageStartUri).c_str());
   gtk_widget_show_all(GTK_WIDGET(window_));
   setIcon();
   gtk_widget_grab_focus(GTK_WIDGET(view_));
   gtk_window_present(window_);
-  webkit_web_view_load_uri(view_, text(pageStartUri).c_str());
 }
 
 void GtkWindowHost::setIcon() {
