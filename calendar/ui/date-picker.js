@@ -108,7 +108,7 @@ function goToToday() {
   renderDetail();
 }
 
-const isOpen = () => picker !== null && !picker.backdrop.hidden;
+const isOpen = () => !picker.backdrop.hidden;
 
 function closePicker() {
   picker.backdrop.hidden = true;
