@@ -122,7 +122,10 @@ RmbReaderResult rmbParseUppercase(std::string_view uppercaseText) {
   const std::optional<double> integer = parseUppercaseInteger(beforeCurrencyWord(integerPart));
   if (!integer) return failure("无法识别的大写格式");
 
-  double amount = *integer + jiao * 0.1 + fen * 0.01;
+  // The cents join as one fraction: adding 0.1s and 0.01s one after the other rounds
+  // twice, and once a double no longer holds every cent that can land a cent off
+  // (玖拾玖兆…玖拾捌圆玖角壹分 would read .92).
+  double amount = *integer + (jiao * 10 + fen) / 100.0;
   if (negative) amount = -amount;
   amount = roundTo(amount, 2);
   return {.ok = true, .amount = amount, .text = formatFixed(amount, 2), .error = {}};

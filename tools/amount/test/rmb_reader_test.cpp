@@ -51,6 +51,11 @@ TEST(RmbParseUppercase, ReadsUppercaseAmounts) {
       {"壹佰圆\xFF", 100, "100.00"},
       {"玖仟玖佰玖拾玖兆玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分", 1e16,
        "10000000000000000.00"},
+      // Where doubles step by 1/128 or 1/64, the cents still give the nearest double.
+      {"玖拾玖兆玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾捌圆玖角壹分", 99999999999998.91,
+       "99999999999998.91"},
+      {"叁拾玖兆肆仟捌佰玖拾玖亿贰仟玖佰柒拾陆万肆仟柒佰陆拾伍圆壹角玖分", 39489929764765.19,
+       "39489929764765.19"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);

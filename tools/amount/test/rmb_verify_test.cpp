@@ -61,7 +61,7 @@ TEST(RmbVerify, FailsWithTheTypedAmountsErrorFirst) {
 // hundredth cent, and the reader gets the same amount back from the text.
 TEST(RmbVerify, ReadsBackEveryWrittenAmount) {
   for (double yuan = 1; yuan < 1e16; yuan *= 1.7) {
-    for (const char* cents : {"", ".99", ".995", ".994", ".01", ".5", ".05"}) {
+    for (const char* cents : {"", ".99", ".995", ".994", ".01", ".5", ".05", ".19", ".91"}) {
       const std::string amountText = std::to_string(static_cast<long long>(yuan)) + cents;
       SCOPED_TRACE(amountText);
       const RmbUppercaseResult written = rmbToUppercase(amountText);
