@@ -1,0 +1,165 @@
+// The performance report: start-up and memory of the real app, the sizes of what ships,
+// and every engine benchmark natively and in the page, as Markdown table rows.
+//
+//   node bench/report.mjs <build-dir>     (dev/perf-report.sh builds first, then runs this)
+//
+// TALLYFOLD_STARTUP_RUNS sets the counted start-ups (7), TALLYFOLD_BENCH_MIN_TIME the
+// native benchmarks' minimum seconds each (0.1).
+import { execFile } from 'node:child_process';
+import { copyFile, mkdtemp, readFile, readdir, rm, stat } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+import zlib from 'node:zlib';
+
+import { measureStartup, median, totalOf } from './startup.mjs';
+
+const run = promisify(execFile);
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const build = path.resolve(process.argv[2] ?? 'build');
+const startupRuns = Number(process.env.TALLYFOLD_STARTUP_RUNS ?? 7);
+const benchMinTime = process.env.TALLYFOLD_BENCH_MIN_TIME ?? '0.1';
+
+// The targets are in decimal megabytes; the figures are shown in MiB.
+const targets = { startupMs: 300, pssBytes: 200e6, executableBytes: 5e6 };
+
+const mib = (bytes) => bytes / 1024 / 1024;
+const kib = (bytes) => bytes / 1024;
+const grouped = (value, digits = 0) =>
+  value.toFixed(digits).replace(/^(\d+)(\d{3})(?=\D|$)/, '$1 $2');
+const verdict = (met) => (met ? 'met' : 'missed');
+const megabytes = (bytes) => `${bytes / 1e6} MB (${mib(bytes).toFixed(1)} MiB)`;
+const row = (...cells) => `| ${cells.join(' | ')} |`;
+
+async function machine() {
+  const cpu = (await readFile('/proc/cpuinfo', 'utf8')).match(/^model name\s*:\s*(.*)$/m)?.[1] ?? 'unknown CPU';
+  return `${os.availableParallelism()} cores (${cpu.trim()}), ${Math.round(mib(os.totalmem()) / 1024)} GiB`;
+}
+
+const loadNow = () => os.loadavg().map((value) => value.toFixed(2)).join(', ');
+
+// Stored as the host embeds them: each staged file Brotli-compressed at the highest
+// quality with the default window, generic mode.
+async function pagePayload(root) {
+  const files = (await readdir(root, { recursive: true, withFileTypes: true })).filter((entry) => entry.isFile());
+  let plain = 0;
+  let packed = 0;
+  for (const entry of files) {
+    const bytes = await readFile(path.join(entry.parentPath ?? entry.path, entry.name));
+    plain += bytes.length;
+    packed += zlib.brotliCompressSync(bytes, {
+      params: {
+        [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+        [zlib.constants.BROTLI_PARAM_LGWIN]: zlib.constants.BROTLI_DEFAULT_WINDOW,
+        [zlib.constants.BROTLI_PARAM_MODE]: zlib.constants.BROTLI_MODE_GENERIC,
+      },
+    }).length;
+  }
+  return { count: files.length, plain, packed };
+}
+
+async function executableSizes(file) {
+  const size = (await stat(file)).size;
+  const scratch = await mkdtemp(path.join(os.tmpdir(), 'tallyfold-strip-'));
+  try {
+    const copy = path.join(scratch, 'tallyfold');
+    await copyFile(file, copy);
+    await run('strip', [copy]);
+    return { size, stripped: (await stat(copy)).size };
+  } finally {
+    await rm(scratch, { recursive: true, force: true });
+  }
+}
+
+function formatDuration(value, unit) {
+  const ns = value * { ns: 1, us: 1e3, ms: 1e6, s: 1e9 }[unit];
+  if (ns >= 1e9) return `${(ns / 1e9).toFixed(2)} s`;
+  if (ns >= 1e6) return `${grouped(ns / 1e6, ns >= 1e8 ? 0 : 1)} ms`;
+  if (ns >= 1e3) return `${grouped(ns / 1e3, ns >= 1e5 ? 0 : 1)} µs`;
+  return `${ns.toFixed(0)} ns`;
+}
+
+async function nativeBenchmarks() {
+  const { stdout } = await run(path.join(build, 'bench', 'tallyfold_bench'),
+    [`--benchmark_min_time=${benchMinTime}`, '--benchmark_format=json'], { maxBuffer: 64 * 1024 * 1024 });
+  return JSON.parse(stdout).benchmarks.map((benchmark) => {
+    // The batch benchmarks also give the time of one line or one amount, in seconds.
+    const each = benchmark.per_line ?? benchmark.per_op;
+    return row(`\`${benchmark.name}\``, formatDuration(benchmark.cpu_time, benchmark.time_unit),
+      each === undefined ? '' : formatDuration(each * 1e9, 'ns'));
+  });
+}
+
+// A page script prints "label  figure  (note)" lines; the figure is the first field that
+// starts with a digit.
+function pageRows(script, output) {
+  return output.split('\n').filter((line) => line.trim()).map((line) => {
+    const fields = line.trim().split(/\s{2,}/);
+    const at = fields.findIndex((field) => /^\d/.test(field));
+    if (at < 1) return row(script, line.trim(), '', '');
+    return row(script, fields.slice(0, at).join(' '), fields[at], fields.slice(at + 1).join(' '));
+  });
+}
+
+async function pageBenchmarks() {
+  const folder = path.join(repo, 'bench', 'page');
+  const scripts = (await readdir(folder)).filter((name) => name.endsWith('-bench.mjs')).sort();
+  const rows = [];
+  for (const script of scripts) {
+    const { stdout } = await run(process.execPath, [path.join(folder, script)], {
+      env: { ...process.env, TALLYFOLD_PAGE_ROOT: path.join(build, 'page-root') },
+      maxBuffer: 16 * 1024 * 1024,
+    });
+    rows.push(...pageRows(script, stdout));
+  }
+  return rows;
+}
+
+const startedAt = new Date();
+const loadAtStart = loadNow();
+console.error(`measuring ${startupRuns} start-ups…`);
+const startups = await measureStartup(path.join(build, 'host', 'tallyfold-test'), startupRuns);
+const startupTimes = startups.map((result) => result.startupMs);
+const startupMs = median(startupTimes);
+const rssMiB = kib(median(startups.map((result) => totalOf(result.memory, 'rss'))));
+const pssMiB = kib(median(startups.map((result) => totalOf(result.memory, 'pss'))));
+const byProcess = startups.at(-1).memory
+  .map((process) => `${process.name} ${kib(process.rss).toFixed(0)}/${kib(process.pss).toFixed(0)}`).join(', ');
+const executable = await executableSizes(path.join(build, 'host', 'tallyfold'));
+const payload = await pagePayload(path.join(build, 'page-root'));
+console.error('running the native benchmarks…');
+const native = await nativeBenchmarks();
+console.error('running the page benchmarks…');
+const page = await pageBenchmarks();
+
+const strippedNote = executable.stripped < executable.size
+  ? `${mib(executable.size).toFixed(2)} MiB, ${mib(executable.stripped).toFixed(2)} MiB stripped`
+  : `${mib(executable.size).toFixed(2)} MiB (stripped)`;
+const lines = [
+  `Tallyfold performance report, ${startedAt.toISOString().slice(0, 10)}, Release build`,
+  `Machine: ${await machine()}; load average ${loadAtStart} at the start, ${loadNow()} at the end`,
+  '',
+  row('What', 'Figure', 'Target'),
+  row('---', '---', '---'),
+  row(`Start-up: process start → home view painted (\`tallyfold-test\`, median of ${startupRuns} warm runs)`,
+    `${grouped(startupMs)} ms (runs ${grouped(Math.min(...startupTimes))}–${grouped(Math.max(...startupTimes))})`,
+    `≤ ${targets.startupMs} ms: ${verdict(startupMs <= targets.startupMs)}`),
+  row('Memory after start-up, all the app\'s processes', `${rssMiB.toFixed(0)} MiB RSS, ${pssMiB.toFixed(0)} MiB PSS`,
+    `PSS < ${megabytes(targets.pssBytes)}: ${verdict(pssMiB * 1024 * 1024 < targets.pssBytes)}`),
+  row('Executable `tallyfold`', strippedNote,
+    `< ${megabytes(targets.executableBytes)}: ${verdict(executable.size < targets.executableBytes)}`),
+  row(`Page payload: ${payload.count} files, Brotli as embedded`,
+    `${grouped(kib(payload.packed))} KiB (${grouped(kib(payload.plain))} KiB plain)`, '—'),
+  '',
+  `Memory of the last run by process, RSS/PSS MiB: ${byProcess}`,
+  '',
+  row('Engine benchmark, native', 'CPU time', 'Per line or amount'),
+  row('---', '---', '---'),
+  ...native,
+  '',
+  row('Page script (WebAssembly in Chromium)', 'What', 'Figure', 'Over'),
+  row('---', '---', '---', '---'),
+  ...page,
+];
+console.log(lines.join('\n'));
