@@ -23,8 +23,6 @@ WebKitWebContext* newPersistentContext(const AppIdentity& identity) {
   g_free(cache);
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(store);
   g_object_unref(store);
-  // One document that never navigates: no page cache, memory cache or disk cache to keep.
-  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   return context;
 }
 
