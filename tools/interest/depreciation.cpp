@@ -27,7 +27,9 @@ std::vector<DepreciationRow> monthlyRows(double cost, double depreciable, double
   for (int period = 1; period <= months; ++period) {
     const double left = roundTo(depreciable - accumulated);
     const double amount = period == months ? left : std::min(monthly, left);
-    accumulated = roundTo(accumulated + amount);
+    // The last month closes at the depreciable amount itself: above about 10^13 a sum
+    // of cent values, rounded again, can land a cent or two beside it.
+    accumulated = period == months ? depreciable : roundTo(accumulated + amount);
     rows.push_back({period, (period + 11) / 12, (period - 1) % 12 + 1, amount, accumulated,
                     roundTo(cost - accumulated)});
   }

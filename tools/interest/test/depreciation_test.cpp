@@ -87,6 +87,16 @@ TEST(ComputeDepreciation, AMonthlyAmountTooLargeForTheLifeStopsAtTheSalvageValue
   }
 }
 
+// Where doubles step by 1/256, adding the last month to the cent-rounded total and
+// rounding again gave 33333516666666.98 and a book value of -0.01.
+TEST(ComputeDepreciation, AHugeCostStillEndsAtTheDepreciableAmount) {
+  const DepreciationResult result = depreciate("33333516666666.97", "", "9");
+  ASSERT_TRUE(result.ok);
+  ASSERT_EQ(result.schedule.size(), 108u);
+  expectRow(result.schedule[106], {107, 9, 11, 308643672839.51, 33024872993827.69, 308643672839.28});
+  expectRow(result.schedule.back(), {108, 9, 12, 308643672839.28, 33333516666666.97, 0});
+}
+
 TEST(ComputeDepreciation, AHundredYearsComputeTwelveHundredMonths) {
   const DepreciationResult result = depreciate("1000000", "1", "100");
   ASSERT_TRUE(result.ok);
