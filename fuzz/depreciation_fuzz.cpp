@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(result.ok == result.error.empty(), "a failure has a code, a success none");
   if (!result.ok) return 0;
   require(result.schedule.size() == static_cast<std::size_t>(result.years) * 12, "one row per month");
-  if (result.cost < 1e15) {
+  // Below about 7e13 a double still holds every cent.
+  if (result.cost < 7e13) {
     require(result.schedule.back().accumulated == result.depreciable,
             "the months add up to the depreciable amount");
   }

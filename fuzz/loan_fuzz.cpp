@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < loan.schedule.size(); ++i) {
     require(loan.schedule[i].period == static_cast<int>(i) + 1, "rows are numbered from 1");
   }
-  // Below 10^15 every cent is still a distinct double, so the plan closes exactly.
-  if (loan.principal < 1e15 && std::isfinite(loan.schedule.back().interest)) {
+  // Below about 7e13 a double still holds every cent, so the plan closes exactly.
+  if (loan.principal < 7e13 && std::isfinite(loan.schedule.back().interest)) {
     require(loan.schedule.back().balance == 0, "the plan ends at a balance of 0.00");
   }
   const std::string table = tallyfold::scheduleToTsv(loan.schedule);
