@@ -9,7 +9,8 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { promisify } from 'node:util';
+import assert from 'node:assert/strict';
+import { isDeepStrictEqual, promisify } from 'node:util';
 
 import { driverReady, newSession } from './webdriver.mjs';
 
@@ -25,6 +26,16 @@ export async function waitUntil(check, { timeoutMs = 10_000, intervalMs = 100, w
     if (Date.now() > deadline) throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}`);
     await sleep(intervalMs);
   }
+}
+
+/** Waits until read() gives expected; the page may still be drawing, so a failure shows the last value read. */
+export async function expectEventually(read, expected, what, { timeoutMs = 10_000 } = {}) {
+  let last;
+  await waitUntil(async () => {
+    last = await read();
+    return isDeepStrictEqual(last, expected);
+  }, { timeoutMs, what }).catch(() => {});
+  assert.deepEqual(last, expected, what);
 }
 
 function startGroup(command, args, options) {

@@ -5,10 +5,9 @@
 // TALLYFOLD_APP_TEST_BINARY names the test build.
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
-import { isDeepStrictEqual } from 'node:util';
 import { after, before, describe, test } from 'node:test';
 
-import { closeApp, openApp, startDesktop, startDriver, waitUntil } from './desktop.mjs';
+import { closeApp, expectEventually, openApp, startDesktop, startDriver, waitUntil } from './desktop.mjs';
 
 const testBinary = process.env.TALLYFOLD_APP_TEST_BINARY;
 const noticePath = fileURLToPath(new URL('../../calendar/holidays/test/fixtures/notice-2027.txt', import.meta.url));
@@ -70,14 +69,7 @@ describe('importing a holiday notice in the app window', { timeout: 600_000 }, (
       coverage: document.getElementById('dateDiffCoverage').hidden ? null : document.getElementById('dateDiffCoverage').textContent,
     };`);
 
-  async function expectSeen(expected, what) {
-    let last;
-    await waitUntil(async () => {
-      last = await seen();
-      return isDeepStrictEqual(last, expected);
-    }, { timeoutMs: 10_000, what }).catch(() => {});
-    assert.deepEqual(last, expected, what);
-  }
+  const expectSeen = (expected, what) => expectEventually(seen, expected, what);
 
   async function showFebruary2027() {
     await open('calendar');

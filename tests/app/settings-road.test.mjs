@@ -3,10 +3,9 @@
 // restart on the same data folder, and Restore default takes all of it back.
 // TALLYFOLD_APP_TEST_BINARY names the test build.
 import assert from 'node:assert/strict';
-import { isDeepStrictEqual } from 'node:util';
 import { after, before, describe, test } from 'node:test';
 
-import { closeApp, openApp, startDesktop, startDriver, waitUntil } from './desktop.mjs';
+import { closeApp, expectEventually, openApp, startDesktop, startDriver, waitUntil } from './desktop.mjs';
 
 const testBinary = process.env.TALLYFOLD_APP_TEST_BINARY;
 
@@ -59,15 +58,7 @@ describe('holiday marks in the app window', { timeout: 600_000 }, () => {
       workdays: document.querySelector('#dateDiffResultRows .meta-row:last-child .meta-value')?.textContent ?? null,
     };`);
 
-  // The page may still be drawing; the last state seen makes the failure message.
-  async function expectSeen(expected, what) {
-    let last;
-    await waitUntil(async () => {
-      last = await seen();
-      return isDeepStrictEqual(last, expected);
-    }, { timeoutMs: 10_000, what }).catch(() => {});
-    assert.deepEqual(last, expected, what);
-  }
+  const expectSeen = (expected, what) => expectEventually(seen, expected, what);
 
   // Opens every view the road looks at, on June 2026, with the workdays after 15 June up to 19 June counted.
   async function openViews() {
