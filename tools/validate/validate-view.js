@@ -41,7 +41,7 @@ function bindSide({ prefix, check, errors, rowsOf, okKey, copied }) {
     if (!held) return;
     errorLine.hidden = true;
     fillMetaRows(list, rowsOf(held));
-    list.append(textElement('p', 'hint val-ok-hint', translate(okKey)));
+    list.append(textElement('p', 'tallyfold-success val-ok-hint', translate(okKey)));
   }
 
   function run() {

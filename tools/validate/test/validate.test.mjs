@@ -25,7 +25,7 @@ const side = (page, prefix) => page.evaluate((name) => {
       const value = row.querySelector('.meta-value');
       return [row.querySelector('.meta-label').textContent, `${value.textContent}${value.classList.contains('tallyfold-highlight') ? '*' : ''}`];
     }),
-    ok: rows.querySelector('.hint.val-ok-hint')?.textContent ?? null,
+    ok: rows.querySelector('.val-ok-hint')?.textContent ?? null,
     error: error.hidden ? null : error.textContent,
   };
 }, prefix);
