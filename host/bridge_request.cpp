@@ -6,15 +6,27 @@
 namespace tallyfold {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, WindowOp>, 7> windowOps{{
-    {"minimize", WindowOp::minimize},
-    {"maximize", WindowOp::maximize},
-    {"unmaximize", WindowOp::unmaximize},
-    {"isMaximized", WindowOp::isMaximized},
-    {"close", WindowOp::close},
-    {"startDragging", WindowOp::startDragging},
-    {"toggleMaximize", WindowOp::toggleMaximize},
+struct KnownOp {
+  std::string_view name;
+  WindowOp op;
+  std::string_view argument;  // the name of its one string member after "op", if any
+};
+
+constexpr std::array<KnownOp, 8> windowOps{{
+    {"minimize", WindowOp::minimize, {}},
+    {"maximize", WindowOp::maximize, {}},
+    {"unmaximize", WindowOp::unmaximize, {}},
+    {"isMaximized", WindowOp::isMaximized, {}},
+    {"close", WindowOp::close, {}},
+    {"startDragging", WindowOp::startDragging, {}},
+    {"toggleMaximize", WindowOp::toggleMaximize, {}},
+    {"rememberBackground", WindowOp::rememberBackground, "color"},
 }};
+
+struct RawRequest {
+  std::string_view name;
+  std::optional<std::pair<std::string_view, std::string_view>> member;  // key, value
+};
 
 // A cursor over the request text; each step consumes its token or fails.
 class Reader {
@@ -59,23 +71,50 @@ class Reader {
   std::string_view rest_;
 };
 
+// {"op":"name"} or {"op":"name","key":"value"}, with plain strings only.
+std::optional<RawRequest> readRequest(std::string_view json) {
+  Reader reader(json);
+  if (!reader.literal("{") || !reader.literal("\"op\"") || !reader.literal(":")) return std::nullopt;
+  RawRequest request;
+  const auto name = reader.plainString();
+  if (!name) return std::nullopt;
+  request.name = *name;
+  if (reader.literal(",")) {
+    const auto key = reader.plainString();
+    if (!key || !reader.literal(":")) return std::nullopt;
+    const auto value = reader.plainString();
+    if (!value) return std::nullopt;
+    request.member.emplace(*key, *value);
+  }
+  if (!reader.literal("}") || !reader.atEnd()) return std::nullopt;
+  return request;
+}
+
 }  // namespace
 
 std::optional<std::string_view> requestedOpName(std::string_view json) {
-  Reader reader(json);
-  if (!reader.literal("{") || !reader.literal("\"op\"") || !reader.literal(":")) return std::nullopt;
-  const auto name = reader.plainString();
-  if (!name || !reader.literal("}") || !reader.atEnd()) return std::nullopt;
-  return name;
+  const auto request = readRequest(json);
+  if (!request || request->member) return std::nullopt;
+  return request->name;
 }
 
 ParsedRequest parseBridgeRequest(std::string_view json) {
-  const auto name = requestedOpName(json);
-  if (!name) return {std::nullopt, "malformed request"};
-  for (const auto& [known, op] : windowOps) {
-    if (*name == known) return {op, {}};
+  const auto request = readRequest(json);
+  if (!request) return {std::nullopt, std::nullopt, "malformed request"};
+  for (const auto& known : windowOps) {
+    if (request->name != known.name) continue;
+    if (known.argument.empty()) {
+      if (request->member) return {std::nullopt, std::nullopt, "malformed request"};
+      return {known.op, std::nullopt, {}};
+    }
+    if (!request->member || request->member->first != known.argument) {
+      return {std::nullopt, std::nullopt, "malformed request"};
+    }
+    const auto color = parseHexColor(request->member->second);
+    if (!color) return {std::nullopt, std::nullopt, "invalid colour"};
+    return {known.op, color, {}};
   }
-  return {std::nullopt, "unknown operation"};
+  return {std::nullopt, std::nullopt, "unknown operation"};
 }
 
 }  // namespace tallyfold

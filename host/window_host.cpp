@@ -27,6 +27,9 @@ BridgeReply WindowHost::answerRequest(std::string_view json) {
     case WindowOp::close: close(); break;
     case WindowOp::startDragging: startDragging(); break;
     case WindowOp::toggleMaximize: toggleMaximize(); break;
+    case WindowOp::rememberBackground:
+      if (!rememberBackground(*request.color)) return {false, std::nullopt, "colour not kept"};
+      break;
   }
   return {true, std::nullopt, {}};
 }

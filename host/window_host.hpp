@@ -2,6 +2,8 @@
 #include <optional>
 #include <string_view>
 
+#include "host/window_background.hpp"
+
 namespace tallyfold {
 
 struct BridgeReply {
@@ -26,6 +28,9 @@ class WindowHost {
   void toggleMaximize();
   void close() { closeImpl(); }
   void startDragging() { startDraggingImpl(); }
+  // Shows the colour behind the page now and at the next start; false when it could
+  // not be kept for the next start.
+  bool rememberBackground(Rgb color) { return rememberBackgroundImpl(color); }
 
   // Called by the backend once a size change has settled.
   void notifyPageResized();
@@ -41,6 +46,7 @@ class WindowHost {
   virtual bool isMaximizedImpl() const = 0;
   virtual void closeImpl() = 0;
   virtual void startDraggingImpl() = 0;
+  virtual bool rememberBackgroundImpl(Rgb color) = 0;
   virtual void runPageScriptImpl(std::string_view script) = 0;
 };
 

@@ -1,28 +1,35 @@
 // GTK 3 + WebKitGTK backend of the host.
 // Needs webkit2gtk-4.1 >= 2.40 and gtk+-3.0 >= 3.22 (pkg-config), Linux/X11 or Wayland.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "host/gtk/gtk_compat.hpp"
 #include "host/gtk/gtk_page_scheme.hpp"
 #include "host/gtk/gtk_window_host.hpp"
+#include "host/gtk/gtk_window_setup.hpp"
 #include "host/run_host.hpp"
 
 namespace tallyfold {
 namespace {
 
+std::string userFolder(const char* base, const AppIdentity& identity) {
+  gchar* folder = g_build_filename(base, std::string(identity.identifier).c_str(), nullptr);
+  std::string path(folder);
+  g_free(folder);
+  return path;
+}
+
 // Local storage lives in the user's data folder named after the identifier,
 // so the page's settings survive restarts.
-WebKitWebContext* newPersistentContext(const AppIdentity& identity) {
-  const std::string folder(identity.identifier);
-  gchar* data = g_build_filename(g_get_user_data_dir(), folder.c_str(), nullptr);
-  gchar* cache = g_build_filename(g_get_user_cache_dir(), folder.c_str(), nullptr);
-  WebKitWebsiteDataManager* store =
-      webkit_website_data_manager_new("base-data-directory", data, "base-cache-directory", cache, nullptr);
-  g_free(data);
-  g_free(cache);
+WebKitWebContext* newPageContext(const HostConfig& config) {
+  const std::string data = userFolder(g_get_user_data_dir(), config.identity);
+  const std::string cache = userFolder(g_get_user_cache_dir(), config.identity);
+  WebKitWebsiteDataManager* store = webkit_website_data_manager_new("base-data-directory", data.c_str(),
+                                                                    "base-cache-directory", cache.c_str(), nullptr);
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(store);
   g_object_unref(store);
+  registerPageScheme(context, config.pages);
   return context;
 }
 
@@ -40,14 +47,13 @@ int runHost(const HostConfig& config, int argc, char** argv) {
   }
   // Initialisation derives the window class from the program name; ours is the product name.
   gdk_set_program_class(name.c_str());
-  WebKitWebContext* context = newPersistentContext(config.identity);
-  registerPageScheme(context, config.pages);
+  chooseWebKitRenderer();
   {
-    GtkWindowHost window(config, context);
+    const std::filesystem::path data = userFolder(g_get_user_data_dir(), config.identity);
+    GtkWindowHost window(config, data / windowBackgroundFileName, newPageContext);
     window.open();
     gtk_main();
   }
-  g_object_unref(context);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/gtk/gtk_test_hooks.hpp"
+#include "host/gtk/gtk_window_setup.hpp"
 #include "host/navigation_policy.hpp"
 #include "host/page_origin.hpp"
 #include "host/window_icon.hpp"
@@ -26,17 +27,21 @@ struct GFreeDeleter {
 
 }  // namespace
 
-GtkWindowHost::GtkWindowHost(const HostConfig& config, WebKitWebContext* context) {
-  const auto& window = config.window;
-  // The page is forms and tables: drawn on the CPU it looks the same, while the GPU
-  // compositor (software GL where there is no GPU) cost ~100 MB and start-up time.
-  WebKitSettings* settings = webkit_settings_new_with_settings(
-      "enable-developer-extras", window.developerTools, "enable-back-forward-navigation-gestures", FALSE,
-      "javascript-can-open-windows-automatically", FALSE, "hardware-acceleration-policy",
-      WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
-  webkit_settings_set_user_agent_with_application_details(settings, text(config.identity.name).c_str(),
-                                                          text(config.identity.version).c_str());
+GtkWindowHost::GtkWindowHost(const HostConfig& config, std::filesystem::path backgroundFile,
+                             ContextFactory newContext)
+    : config_(config), backgroundFile_(std::move(backgroundFile)), newContext_(newContext) {
+  window_ = newMainWindow(config.window);
+  // The window shows the page's last background colour until the page paints over it.
+  background_ = gtk_css_provider_new();
+  gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(window_)),
+                                 GTK_STYLE_PROVIDER(background_), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  paintBackground(loadWindowBackground(backgroundFile_));
+  g_signal_connect(window_, "destroy", G_CALLBACK(onDestroyed), this);
+}
 
+void GtkWindowHost::createView() {
+  WebKitWebContext* context = newContext_(config_);
+  WebKitSettings* settings = newPageSettings(config_);
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   webkit_user_content_manager_register_script_message_handler_with_reply(content, "host", nullptr);
   g_signal_connect(content, "script-message-with-reply-received::host", G_CALLBACK(onScriptMessage), this);
@@ -46,33 +51,19 @@ GtkWindowHost::GtkWindowHost(const HostConfig& config, WebKitWebContext* context
                                        automationBuild, nullptr));
   g_object_unref(settings);
   g_object_unref(content);
+  webkit_web_view_set_background_color(view_, &backgroundRgba_);
 
-  window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
-  gtk_window_set_title(window_, text(window.title).c_str());
-  gtk_window_set_role(window_, text(window.label).c_str());
-  gtk_window_set_default_size(window_, window.width, window.height);
-  if (window.centred) gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
-  gtk_window_set_resizable(window_, window.resizable);
-  gtk_window_set_skip_taskbar_hint(window_, !window.inTaskbar);
-  if (!window.nativeTitleBar) {
-    // An empty, never shown title bar keeps client-side decorations (shadow,
-    // resize edges) while dropping the native caption.
-    GtkWidget* titleBar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
-    gtk_widget_set_no_show_all(titleBar, TRUE);
-    gtk_window_set_titlebar(window_, titleBar);
-  }
   // On the view, not as window geometry hints: those count the shadow and let
   // the page area shrink below the minimum.
-  gtk_widget_set_size_request(GTK_WIDGET(view_), window.minWidth, window.minHeight);
+  gtk_widget_set_size_request(GTK_WIDGET(view_), config_.window.minWidth, config_.window.minHeight);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
-  g_signal_connect(window_, "destroy", G_CALLBACK(onDestroyed), this);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
   g_signal_connect(view_, "button-press-event", G_CALLBACK(onButtonPress), this);
   g_signal_connect(view_, "button-release-event", G_CALLBACK(onButtonRelease), this);
   g_signal_connect(view_, "motion-notify-event", G_CALLBACK(onMotion), this);
   g_signal_connect(view_, "size-allocate", G_CALLBACK(onSizeAllocate), this);
-  if (!window.zoomKeys) {
+  if (!config_.window.zoomKeys) {
     // Nothing here zooms; should the view ever zoom on a binding of its own,
     // take it back at once, since the page is laid out for one scale.
     g_signal_connect(view_, "notify::zoom-level", G_CALLBACK(+[](WebKitWebView* view, GParamSpec*, gpointer) {
@@ -80,11 +71,31 @@ GtkWindowHost::GtkWindowHost(const HostConfig& config, WebKitWebContext* context
                      }),
                      nullptr);
   }
-  allowAutomation(context, window_, view_, config.identity);
+  allowAutomation(context, window_, view_, config_.identity);
+  g_object_unref(context);  // the view holds it
+
+  gtk_widget_show(GTK_WIDGET(view_));
+  gtk_widget_grab_focus(GTK_WIDGET(view_));
+  webkit_web_view_load_uri(view_, text(pageStartUri).c_str());
+}
+
+void GtkWindowHost::paintBackground(Rgb color) {
+  const std::string css = "window { background-color: " + hexColor(color) + "; }";
+  gtk_css_provider_load_from_data(background_, css.c_str(), -1, nullptr);
+  backgroundRgba_ = {color.red / 255.0, color.green / 255.0, color.blue / 255.0, 1.0};
+  if (view_ != nullptr) webkit_web_view_set_background_color(view_, &backgroundRgba_);
+}
+
+bool GtkWindowHost::rememberBackgroundImpl(Rgb color) {
+  paintBackground(color);
+  if (loadWindowBackground(backgroundFile_) == color) return true;
+  return storeWindowBackground(backgroundFile_, color);
 }
 
 GtkWindowHost::~GtkWindowHost() {
   if (resizeTimer_ != 0) g_source_remove(resizeTimer_);
+  if (viewTask_ != 0) g_source_remove(viewTask_);
+  g_object_unref(background_);
 }
 
 // The only window: closing it ends the program.
@@ -92,16 +103,32 @@ void GtkWindowHost::onDestroyed(GtkWidget*, gpointer self) {
   auto* host = static_cast<GtkWindowHost*>(self);
   if (host->resizeTimer_ != 0) g_source_remove(host->resizeTimer_);
   host->resizeTimer_ = 0;
+  if (host->viewTask_ != 0) g_source_remove(host->viewTask_);
+  host->viewTask_ = 0;
   gtk_main_quit();
 }
 
 void GtkWindowHost::open() {
-  // Loading first starts the web process, which then comes up while the window is mapped.
-  webkit_web_view_load_uri(view_, text(pageStartUri).c_str());
+  // The window shows at once in the page's colour; WebKit's set-up and its processes
+  // start only after its first frame, so they do not hold that frame back.
+  g_signal_connect_after(window_, "draw", G_CALLBACK(onFirstDraw), this);
   gtk_widget_show_all(GTK_WIDGET(window_));
   setIcon();
-  gtk_widget_grab_focus(GTK_WIDGET(view_));
   gtk_window_present(window_);
+}
+
+gboolean GtkWindowHost::onFirstDraw(GtkWidget* window, cairo_t*, gpointer self) {
+  auto* host = static_cast<GtkWindowHost*>(self);
+  g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(onFirstDraw), self);
+  host->viewTask_ = g_idle_add(
+      +[](gpointer self) {
+        auto* host = static_cast<GtkWindowHost*>(self);
+        host->viewTask_ = 0;
+        host->createView();
+        return G_SOURCE_REMOVE;
+      },
+      host);
+  return FALSE;
 }
 
 void GtkWindowHost::setIcon() {

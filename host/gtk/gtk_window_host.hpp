@@ -1,6 +1,8 @@
 // GTK 3 + WebKitGTK backend of the host.
 // Needs webkit2gtk-4.1 >= 2.40 and gtk+-3.0 >= 3.22 (pkg-config), Linux/X11 or Wayland.
 #pragma once
+#include <filesystem>
+
 #include "host/gtk/gtk_compat.hpp"
 #include "host/host_config.hpp"
 #include "host/window_host.hpp"
@@ -11,10 +13,14 @@ namespace tallyfold {
 // page draws its own while the toolkit keeps the shadow and resize edges.
 class GtkWindowHost final : public WindowHost {
  public:
-  GtkWindowHost(const HostConfig& config, WebKitWebContext* context);
+  // Makes the web context when the view is created; the view keeps it.
+  using ContextFactory = WebKitWebContext* (*)(const HostConfig& config);
+
+  // backgroundFile keeps the page's background colour for the next start.
+  GtkWindowHost(const HostConfig& config, std::filesystem::path backgroundFile, ContextFactory newContext);
   ~GtkWindowHost() override;
 
-  // Shows the window and starts loading the page.
+  // Shows the window, then creates the view and starts loading the page.
   void open();
 
  protected:
@@ -25,6 +31,7 @@ class GtkWindowHost final : public WindowHost {
   void closeImpl() override;
   void startDraggingImpl() override;
   void runPageScriptImpl(std::string_view script) override;
+  bool rememberBackgroundImpl(Rgb color) override;
 
  private:
   struct Pointer {
@@ -42,14 +49,23 @@ class GtkWindowHost final : public WindowHost {
   static void onSizeAllocate(GtkWidget*, GdkRectangle* allocation, gpointer self);
   static gboolean onResizeSettled(gpointer self);
   static void onDestroyed(GtkWidget*, gpointer self);
+  static gboolean onFirstDraw(GtkWidget* window, cairo_t*, gpointer self);
 
+  void createView();
+  void paintBackground(Rgb color);
   bool draggedFarEnough() const;
   void moveIfDraggedFarEnough();
   void moveWindowBy(double dx, double dy);
   void setIcon();
 
+  HostConfig config_;
+  std::filesystem::path backgroundFile_;
+  ContextFactory newContext_;
   GtkWindow* window_ = nullptr;
-  WebKitWebView* view_ = nullptr;
+  WebKitWebView* view_ = nullptr;  // made after the window's first frame
+  guint viewTask_ = 0;
+  GtkCssProvider* background_ = nullptr;
+  GdkRGBA backgroundRgba_{};
 
   // A drag starts only once the page asked for it and the held left button has
   // then moved a few pixels, so the two presses of a double click never move

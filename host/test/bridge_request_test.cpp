@@ -64,6 +64,44 @@ TEST(ParseBridgeRequest, refusesOperationsOutsideThePermissionSet) {
   }
 }
 
+TEST(ParseBridgeRequest, takesTheBackgroundColourAsSixHexDigits) {
+  const std::pair<std::string_view, Rgb> cases[] = {
+      {R"({"op":"rememberBackground","color":"#12131f"})", {0x12, 0x13, 0x1f}},
+      {R"({"op":"rememberBackground","color":"#EEF0F4"})", {0xee, 0xf0, 0xf4}},
+      {" { \"op\" : \"rememberBackground\" ,\n \"color\" : \"#000000\" } ", {0, 0, 0}},
+  };
+  for (const auto& [json, color] : cases) {
+    const auto request = parseBridgeRequest(json);
+    EXPECT_EQ(request.op, WindowOp::rememberBackground) << json;
+    EXPECT_EQ(request.color, color) << json;
+  }
+}
+
+TEST(ParseBridgeRequest, refusesABackgroundThatIsNotExactlyOneColour) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"op":"rememberBackground"})", "malformed request"},
+      {R"({"op":"rememberBackground","colour":"#12131f"})", "malformed request"},
+      {R"({"op":"rememberBackground","color":1184543})", "malformed request"},
+      {R"({"op":"rememberBackground","color":"#12131f","theme":"dark"})", "malformed request"},
+      {R"({"color":"#12131f","op":"rememberBackground"})", "malformed request"},
+      {R"({"op":"close","color":"#12131f"})", "malformed request"},
+      {R"({"op":"rememberBackground","color":"#12131"})", "invalid colour"},
+      {R"({"op":"rememberBackground","color":"#12131f0"})", "invalid colour"},
+      {R"({"op":"rememberBackground","color":"#12131g"})", "invalid colour"},
+      {R"({"op":"rememberBackground","color":" #12131f"})", "invalid colour"},
+      {R"json({"op":"rememberBackground","color":"rgb(18, 19, 31)"})json", "invalid colour"},
+      {R"({"op":"rememberBackground","color":"red"})", "invalid colour"},
+      {R"({"op":"rememberBackground","color":""})", "invalid colour"},
+      {R"({"op":"rememberBackground","color":"</script><b>"})", "invalid colour"},
+  };
+  for (const auto& [json, error] : cases) {
+    const auto request = parseBridgeRequest(json);
+    EXPECT_FALSE(request.op) << json;
+    EXPECT_FALSE(request.color) << json;
+    EXPECT_EQ(request.error, error) << json;
+  }
+}
+
 TEST(RequestedOpName, readsTheNameOfAWellFormedRequestWhateverItIs) {
   EXPECT_EQ(requestedOpName(R"({"op":"reportStartup"})"), "reportStartup");
   EXPECT_EQ(requestedOpName(R"({"op":"reportStartup","x":0})"), std::nullopt);

@@ -13,6 +13,7 @@ class RecordingWindowHost final : public WindowHost {
  public:
   std::vector<std::string> calls;
   bool maximized = false;
+  bool keepsBackground = true;
 
  protected:
   void minimizeImpl() override { calls.push_back("minimize"); }
@@ -27,6 +28,10 @@ class RecordingWindowHost final : public WindowHost {
   bool isMaximizedImpl() const override { return maximized; }
   void closeImpl() override { calls.push_back("close"); }
   void startDraggingImpl() override { calls.push_back("startDragging"); }
+  bool rememberBackgroundImpl(Rgb color) override {
+    calls.push_back("rememberBackground " + hexColor(color));
+    return keepsBackground;
+  }
   void runPageScriptImpl(std::string_view script) override { calls.push_back("script " + std::string(script)); }
 };
 
@@ -64,8 +69,21 @@ TEST(WindowHostAnswerRequest, togglesBetweenMaximisedAndRestored) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"maximize", "unmaximize"}));
 }
 
+TEST(WindowHostAnswerRequest, remembersTheBackgroundAndSaysWhenItCouldNotBeKept) {
+  RecordingWindowHost host;
+  const auto kept = host.answerRequest(R"({"op":"rememberBackground","color":"#EEF0F4"})");
+  EXPECT_TRUE(kept.ok);
+  EXPECT_FALSE(kept.value);
+  host.keepsBackground = false;
+  const auto lost = host.answerRequest(R"({"op":"rememberBackground","color":"#12131f"})");
+  EXPECT_FALSE(lost.ok);
+  EXPECT_FALSE(lost.error.empty());
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"rememberBackground #eef0f4", "rememberBackground #12131f"}));
+}
+
 TEST(WindowHostAnswerRequest, refusesOtherRequestsWithoutTouchingTheWindow) {
-  for (const auto json : {R"({"op":"setTitle"})", R"({"op":"close","title":"x"})", "", "[]"}) {
+  for (const auto json : {R"({"op":"setTitle"})", R"({"op":"close","title":"x"})", "", "[]",
+                          R"({"op":"rememberBackground","color":"white"})"}) {
     RecordingWindowHost host;
     const auto reply = host.answerRequest(json);
     EXPECT_FALSE(reply.ok) << json;
