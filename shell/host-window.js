@@ -6,11 +6,11 @@ const RESIZED_EVENT = 'tallyfold-host-resized';
 
 const nothing = () => undefined;
 
-function request(op) {
+function request(op, argument = {}) {
   const host = globalThis.webkit?.messageHandlers?.host;
   if (!host) return Promise.reject(new Error('no host window'));
   try {
-    return Promise.resolve(host.postMessage({ op }));
+    return Promise.resolve(host.postMessage({ op, ...argument }));
   } catch (error) {
     return Promise.reject(error);
   }
@@ -28,6 +28,8 @@ export const HostWindow = Object.freeze({
   isMaximized: () => request('isMaximized').then(boolean),
   close: () => request('close').then(nothing),
   startDragging: () => request('startDragging').then(nothing),
+  /** Has the window drawn in `color` ("#rrggbb") behind the page, now and from the next start on. */
+  rememberBackground: (color) => request('rememberBackground', { color }).then(nothing),
 
   /** Calls `handler` after each settled change of the window's size; returns the unsubscribe function. */
   onResized(handler) {

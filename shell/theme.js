@@ -1,5 +1,6 @@
 // The dark and light themes: the root's data-theme attribute, the stored choice and the sidebar button.
 import { translate } from './i18n.js';
+import { HostWindow } from './host-window.js';
 
 const STORAGE_KEY = 'tallyfold-theme';
 
@@ -34,6 +35,12 @@ function storeTheme(theme) {
   }
 }
 
+// The host shows its window in this colour at the next start, before any page exists.
+function rememberBackground() {
+  const color = getComputedStyle(document.documentElement).getPropertyValue('--bg').trim();
+  HostWindow.rememberBackground(color).catch(() => {});
+}
+
 /** Applies a theme ("light", anything else dark), stores it and refreshes the button. */
 export function setTheme(theme) {
   if (theme === 'light') document.documentElement.setAttribute('data-theme', 'light');
@@ -41,6 +48,7 @@ export function setTheme(theme) {
   const applied = getTheme();
   storeTheme(applied);
   updateThemeToggle(applied);
+  rememberBackground();
 }
 
 /** Switches to the other theme. */
@@ -53,4 +61,7 @@ export function initTheme() {
   updateThemeToggle(getTheme());
   document.getElementById('themeToggle')?.addEventListener('click', toggleTheme);
   document.addEventListener('localechange', () => updateThemeToggle(getTheme()));
+  // Once the first frame is out: the host may not know the stored theme yet (first
+  // start, or storage restored from elsewhere).
+  requestAnimationFrame(() => setTimeout(rememberBackground, 0));
 }

@@ -2,6 +2,7 @@
 // tests can see which window requests the page makes and play the host's part.
 const fakeHostWindowModule = `
 const calls = [];
+const backgrounds = [];
 const resizeHandlers = new Set();
 let maximized = window.fakeHostStartsMaximized === true;
 let failing = false;
@@ -22,6 +23,10 @@ export const HostWindow = {
   isMaximized: () => (failing ? Promise.reject(new Error('refused')) : Promise.resolve(maximized)),
   close: request('close'),
   startDragging: request('startDragging'),
+  rememberBackground(color) {
+    backgrounds.push(color);
+    return failing ? Promise.reject(new Error('refused')) : Promise.resolve();
+  },
   onResized(handler) {
     resizeHandlers.add(handler);
     return () => resizeHandlers.delete(handler);
@@ -31,6 +36,7 @@ export function bindDragRegions() {}
 export function reportStartup() { calls.push('reportStartup'); return Promise.resolve(); }
 window.fakeHost = {
   calls,
+  backgrounds,
   setMaximized,
   fail() { failing = true; },
 };

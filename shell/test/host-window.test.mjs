@@ -66,6 +66,18 @@ test('HostWindow sends each operation by name and gives back the host\'s answer'
   assert.deepEqual(outcome.messages, [...operations, 'isMaximized'].map((op) => ({ op })));
 });
 
+test('rememberBackground sends the colour with the operation, and fails in a plain browser', async (t) => {
+  const withHost = await openBlank(t, { withHost: true });
+  const sent = await withHost.evaluate(async () => {
+    const result = await window.hostWindow.HostWindow.rememberBackground('#eef0f4');
+    return { result, messages: window.hostMessages };
+  });
+  assert.deepEqual(sent, { result: undefined, messages: [{ op: 'rememberBackground', color: '#eef0f4' }] });
+  const plain = await openBlank(t, { withHost: false });
+  assert.equal(await plain.evaluate(() => window.hostWindow.HostWindow.rememberBackground('#eef0f4')
+    .then(() => 'resolved', () => 'rejected')), 'rejected');
+});
+
 test('a refusal or an answer of the wrong kind fails the request', async (t) => {
   const page = await openBlank(t, { withHost: true });
   const errors = await page.evaluate(async () => {

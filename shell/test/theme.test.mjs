@@ -2,6 +2,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startApp } from '../../tests/page/harness.mjs';
+import { useFakeHost } from './fake-host.mjs';
 
 let app;
 before(async () => { app = await startApp(); });
@@ -58,6 +59,21 @@ test('getTheme reads the document, setTheme takes exactly "light" as light', asy
   });
   assert.deepEqual(results, ['light', ['dark', 'dark'], ['light', 'light'], ['dark', 'dark'],
     ['dark', 'dark'], ['light', 'light'], ['dark', 'dark']]);
+});
+
+test('the host hears the page background of the stored theme at start and of every switch', async (t) => {
+  const cases = [
+    [{}, ['#12131f', '#eef0f4', '#12131f']],
+    [{ 'tallyfold-theme': 'light' }, ['#eef0f4', '#12131f', '#eef0f4']],
+  ];
+  for (const [storage, expected] of cases) {
+    const page = await openPage(t, storage);
+    await useFakeHost(page);
+    await page.waitForFunction(() => window.fakeHost.backgrounds.length === 1);
+    await page.click('#themeToggle');
+    await page.click('#themeToggle');
+    assert.deepEqual(await page.evaluate(() => window.fakeHost.backgrounds), expected, JSON.stringify(storage));
+  }
 });
 
 // The page background in the first animation frame, which comes before the first paint.
