@@ -13,7 +13,7 @@ import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import zlib from 'node:zlib';
 
-import { measureStartup, median, totalOf } from './startup.mjs';
+import { darkBackground, loadAverage, measureStartup, summariseStartup } from './startup.mjs';
 
 const run = promisify(execFile);
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -21,8 +21,9 @@ const build = path.resolve(process.argv[2] ?? 'build');
 const startupRuns = Number(process.env.TALLYFOLD_STARTUP_RUNS ?? 7);
 const benchMinTime = process.env.TALLYFOLD_BENCH_MIN_TIME ?? '0.1';
 
-// The targets are in decimal megabytes; the figures are shown in MiB.
-const targets = { startupMs: 300, pssBytes: 200e6, executableBytes: 5e6 };
+// Start-up and memory are held against WebKit's own floor measured in the same run (see
+// bench/startup.mjs); the executable's size is in decimal megabytes.
+const targets = { startupOverFloor: 1.05, windowShownMs: 250, pssOverDefaultFloor: 1, executableBytes: 5e6 };
 
 const mib = (bytes) => bytes / 1024 / 1024;
 const kib = (bytes) => bytes / 1024;
@@ -37,7 +38,6 @@ async function machine() {
   return `${os.availableParallelism()} cores (${cpu.trim()}), ${Math.round(mib(os.totalmem()) / 1024)} GiB`;
 }
 
-const loadNow = () => os.loadavg().map((value) => value.toFixed(2)).join(', ');
 
 // Stored as the host embeds them: each staged file Brotli-compressed at the highest
 // quality with the default window, generic mode.
@@ -116,16 +116,36 @@ async function pageBenchmarks() {
   return rows;
 }
 
+// Start-up and memory: the app against the reference window, rounds alternating.
+function startupRows(figures, rounds) {
+  const { app, floor, defaultFloor, ratios } = figures;
+  const ms = (f) => `${grouped(f.median)} ms (${f.range})`;
+  const ratio = (value) => `${value.toFixed(2)} ×`;
+  const perProcess = (f) => `ui ${f.byRole.ui.pss.toFixed(0)}, network ${f.byRole.network.pss.toFixed(0)}, ` +
+    `web ${f.byRole.web.pss.toFixed(0)}`;
+  const shownTarget = `≤ ${targets.windowShownMs} ms: ${verdict(app.shown !== null && app.shown.median <= targets.windowShownMs)}`;
+  return [
+    row('What (medians of ' + rounds + ' alternating rounds, range in brackets)', 'App', 'Floor', 'App / floor', 'Target'),
+    row('---', '---', '---', '---', '---'),
+    row('Start-up: process start → first frame painted (app: home view shown)', ms(app.startup), ms(floor.startup),
+      `${ratio(ratios.startup)} (per round ${ratios.startupPaired})`,
+      `≤ ${targets.startupOverFloor} × floor: ${verdict(ratios.startup <= targets.startupOverFloor)}`),
+    row('Window first shown on screen', app.shown ? `${ms(app.shown)}, #${app.firstColours.join('/#')}` : '—',
+      floor.shown ? `${ms(floor.shown)}, #${floor.firstColours.join('/#')}` : '—', '—',
+      `${shownTarget}, in the theme's background (#${darkBackground}): ${verdict(app.firstColours.every((c) => c === darkBackground))}`),
+    row('Memory (PSS) of all processes after start-up, MiB', `${app.pss.median.toFixed(0)} (${perProcess(app)})`,
+      `${defaultFloor.pss.median.toFixed(0)} (${perProcess(defaultFloor)}); with the app's settings ` +
+      `${floor.pss.median.toFixed(0)} (${perProcess(floor)})`,
+      `${ratio(ratios.pss)} (${ratio(ratios.pssSameSettings)} of the floor with the app's settings)`,
+      `≤ default floor: ${verdict(ratios.pss <= targets.pssOverDefaultFloor)}`),
+    row('Memory (RSS) of all processes, MiB', app.rss.median.toFixed(0), defaultFloor.rss.median.toFixed(0), '—', '—'),
+  ];
+}
+
 const startedAt = new Date();
-const loadAtStart = loadNow();
-console.error(`measuring ${startupRuns} start-ups…`);
-const startups = await measureStartup(path.join(build, 'host', 'tallyfold-test'), startupRuns);
-const startupTimes = startups.map((result) => result.startupMs);
-const startupMs = median(startupTimes);
-const rssMiB = kib(median(startups.map((result) => totalOf(result.memory, 'rss'))));
-const pssMiB = kib(median(startups.map((result) => totalOf(result.memory, 'pss'))));
-const byProcess = startups.at(-1).memory
-  .map((process) => `${process.name} ${kib(process.rss).toFixed(0)}/${kib(process.pss).toFixed(0)}`).join(', ');
+const loadAtStart = loadAverage();
+console.error(`measuring ${startupRuns} rounds of start-ups (app, floor, default floor)…`);
+const startup = summariseStartup(await measureStartup(build, startupRuns));
 const executable = await executableSizes(path.join(build, 'host', 'tallyfold'));
 const payload = await pagePayload(path.join(build, 'page-root'));
 console.error('running the native benchmarks…');
@@ -138,21 +158,16 @@ const strippedNote = executable.stripped < executable.size
   : `${mib(executable.size).toFixed(2)} MiB (stripped)`;
 const lines = [
   `Tallyfold performance report, ${startedAt.toISOString().slice(0, 10)}, Release build`,
-  `Machine: ${await machine()}; load average ${loadAtStart} at the start, ${loadNow()} at the end`,
+  `Machine: ${await machine()}; load average ${loadAtStart} at the start, ${loadAverage()} at the end`,
+  '',
+  ...startupRows(startup, startupRuns),
   '',
   row('What', 'Figure', 'Target'),
   row('---', '---', '---'),
-  row(`Start-up: process start → home view painted (\`tallyfold-test\`, median of ${startupRuns} warm runs)`,
-    `${grouped(startupMs)} ms (runs ${grouped(Math.min(...startupTimes))}–${grouped(Math.max(...startupTimes))})`,
-    `≤ ${targets.startupMs} ms: ${verdict(startupMs <= targets.startupMs)}`),
-  row('Memory after start-up, all the app\'s processes', `${rssMiB.toFixed(0)} MiB RSS, ${pssMiB.toFixed(0)} MiB PSS`,
-    `PSS < ${megabytes(targets.pssBytes)}: ${verdict(pssMiB * 1024 * 1024 < targets.pssBytes)}`),
   row('Executable `tallyfold`', strippedNote,
     `< ${megabytes(targets.executableBytes)}: ${verdict(executable.size < targets.executableBytes)}`),
   row(`Page payload: ${payload.count} files, Brotli as embedded`,
     `${grouped(kib(payload.packed))} KiB (${grouped(kib(payload.plain))} KiB plain)`, '—'),
-  '',
-  `Memory of the last run by process, RSS/PSS MiB: ${byProcess}`,
   '',
   row('Engine benchmark, native', 'CPU time', 'Per line or amount'),
   row('---', '---', '---'),

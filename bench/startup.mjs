@@ -1,21 +1,46 @@
-// Start-up time and memory of the real app on a throw-away X desktop.
+// Start-up time and memory of the real app against WebKit's own floor, on a throw-away
+// X desktop.
 //
-//   node bench/startup.mjs [path/to/tallyfold-test] [runs]
+//   node bench/startup.mjs [build-dir] [rounds]
 //
-// A first run warms the file cache and is not counted. Each run starts the test build,
-// waits for its start-up report ("startup-ms N": process start to the first frame
-// painted after the entry module showed the home view), lets it settle, reads the
-// resident and proportional memory of the app and its WebKit processes, and closes the
-// window. Prints one line per run and the medians.
-import { readFile, readdir, readlink } from 'node:fs/promises';
+// The floor is build/bench/startup/tallyfold-startup-reference: the app's window with a
+// WebKit view showing a few lines of Chinese and an emoji. Each round starts, one after
+// the other and in a rotating order, the test build of the app, the reference with the
+// app's WebKit settings ("floor": the start-up floor) and the reference with WebKit's
+// defaults ("default floor": the memory floor), so a busy machine slows all three alike;
+// the ratios are what count. A first round warms the file cache and is not counted.
+//
+// Each start: a probe watches the screen pixel at the window's centre, the program
+// reports "startup-ms N" (process start to the first frame painted after its page's
+// script ran; for the app, after the entry module showed the home view), the run
+// settles, the resident and proportional memory of the program and its WebKit
+// processes is read, and the window is closed.
+import { execFile } from 'node:child_process';
 import { once } from 'node:events';
+import { readFile, readdir, readlink } from 'node:fs/promises';
+import os from 'node:os';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { promisify } from 'node:util';
 
-import { appWindow, startDesktop, waitUntil } from '../tests/app/desktop.mjs';
+import { appWindow, screen, startDesktop, waitUntil } from '../tests/app/desktop.mjs';
 
 const settleMs = 3_000;
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+
+/** A first start shows the dark theme's page background. */
+export const darkBackground = '12131f';
+
+/** The programs a round starts, in the order of the first round. */
+export function startupVariants(build) {
+  const reference = path.join(build, 'bench', 'startup', 'tallyfold-startup-reference');
+  return [
+    { key: 'app', label: 'app', command: path.join(build, 'host', 'tallyfold-test'), args: [] },
+    { key: 'floor', label: 'floor', command: reference, args: [] },
+    { key: 'defaultFloor', label: 'default floor', command: reference, args: ['--default'] },
+  ];
+}
 
 async function parentOf(pid) {
   try {
@@ -56,33 +81,122 @@ async function kibibytes(file, label) {
   }
 }
 
+/** The process's part: the program itself ("ui"), or WebKit's "network" or "web" process. */
+export function processRole(name, isRoot) {
+  if (isRoot) return 'ui';
+  if (/network/i.test(name)) return 'network';
+  if (/web/i.test(name)) return 'web';
+  return name;
+}
+
+// What a mapping holds, for telling where two programs' memory differs.
+const mappingKinds = [
+  ['fonts', /\/fonts\//],
+  ['WebKit', /libwebkit2gtk/],
+  ['JavaScriptCore', /libjavascriptcore/],
+  ['ICU', /libicu|icudt/],
+  ['GL (Mesa, LLVM)', /libLLVM|libgallium|dri|libEGL|libGL|libgbm|mesa/i],
+  ['GTK, GLib, cairo', /libgtk|libgdk|libglib|libgobject|libgio|libcairo|libpango|libharfbuzz|libfreetype|libfontconfig/],
+  ['other libraries', /\.so/],
+];
+
+function mappingKind(name) {
+  if (!name || name.startsWith('[')) return 'anonymous and heap';
+  if (name.startsWith('/memfd:') || name.startsWith('/dev/')) return 'shared memory';
+  return mappingKinds.find(([, pattern]) => pattern.test(name))?.[0] ?? 'other files';
+}
+
+// The process's proportional memory by what its mappings hold, in KiB.
+async function pssByKind(pid) {
+  const kinds = {};
+  let kind = null;
+  let text = '';
+  try {
+    text = await readFile(`/proc/${pid}/smaps`, 'utf8');
+  } catch {
+    return kinds;
+  }
+  for (const line of text.split('\n')) {
+    const header = line.match(/^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$/);
+    if (header) {
+      kind = mappingKind(header[1]);
+      continue;
+    }
+    const pss = line.match(/^Pss:\s+(\d+) kB/);
+    if (pss && kind) kinds[kind] = (kinds[kind] ?? 0) + Number(pss[1]);
+  }
+  return kinds;
+}
+
 async function memoryOf(root) {
   const processes = [];
   for (const pid of await processTree(root)) {
+    const name = await programName(pid);
     processes.push({
-      name: await programName(pid),
+      name,
+      role: processRole(name, pid === root),
       rss: await kibibytes(`/proc/${pid}/status`, 'VmRSS'),
       pss: await kibibytes(`/proc/${pid}/smaps_rollup`, 'Pss'),
+      kinds: await pssByKind(pid),
     });
   }
   return processes;
 }
 
-async function oneRun(desktop, binary) {
-  const app = desktop.start(binary, [], { stdio: ['ignore', 'pipe', 'ignore'] });
-  const exit = once(app, 'exit');
-  let output = '';
-  app.stdout.on('data', (chunk) => { output += chunk; });
+const ticksPerSecond = Number((await promisify(execFile)('getconf', ['CLK_TCK'])).stdout) || 100;
+
+// The process's start on the boot clock, in milliseconds (to the kernel's tick).
+async function startedAtMs(pid) {
+  const stat = await readFile(`/proc/${pid}/stat`, 'utf8');
+  return Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[19]) * 1000 / ticksPerSecond;
+}
+
+function lines(stream) {
+  const state = { text: '' };
+  stream.on('data', (chunk) => { state.text += chunk; });
+  return state;
+}
+
+async function startProbe(desktop, build) {
+  const probe = desktop.start(path.join(build, 'bench', 'startup', 'tallyfold-screen-probe'),
+    [String(screen.width / 2), String(screen.height / 2)], { stdio: ['ignore', 'pipe', 'ignore'] });
+  const output = lines(probe.stdout);
+  await waitUntil(() => /^ready /m.test(output.text), { timeoutMs: 10_000, intervalMs: 10, what: 'the screen probe' });
+  return { probe, output };
+}
+
+// The screen's colour changes after `start`: [{ ms, color }] in order.
+function colourChanges(text, start) {
+  return [...text.matchAll(/^(\d+(?:\.\d+)?) ([0-9a-f]{6})$/gm)]
+    .map(([, at, color]) => ({ ms: Number(at) - start, color }));
+}
+
+async function oneRun(desktop, build, variant) {
+  const { probe, output } = await startProbe(desktop, build);
+  const program = desktop.start(variant.command, variant.args,
+    { stdio: ['ignore', 'pipe', 'ignore'], env: { ...desktop.env, ...variant.env } });
+  const exit = once(program, 'exit');
+  const report = lines(program.stdout);
   try {
-    const [, ms] = await waitUntil(() => output.match(/^startup-ms (\d+)$/m),
-      { timeoutMs: 60_000, intervalMs: 20, what: 'the start-up report' });
+    const start = await startedAtMs(program.pid);
+    const [, ms] = await waitUntil(() => report.text.match(/^startup-ms (\d+)$/m),
+      { timeoutMs: 60_000, intervalMs: 20, what: `the start-up report of the ${variant.label}` });
     await sleep(settleMs);
-    const memory = await memoryOf(app.pid);
+    const memory = await memoryOf(program.pid);
+    await desktop.stopProcess(probe);
+    const changes = colourChanges(output.text, start);
     await desktop.x('wmctrl', '-i', '-c', await appWindow(desktop));
     await Promise.race([exit, sleep(15_000)]);
-    return { startupMs: Number(ms), memory };
+    return {
+      startupMs: Number(ms),
+      // Where the window first shows on screen, and when the dark background first shows there.
+      shown: changes[0] ?? null,
+      darkMs: changes.find((change) => change.color === darkBackground)?.ms ?? null,
+      memory,
+    };
   } finally {
-    await desktop.stopProcess(app);
+    await desktop.stopProcess(program);
+    await desktop.stopProcess(probe);
   }
 }
 
@@ -94,19 +208,29 @@ export const median = (values) => {
 
 export const totalOf = (memory, key) => memory.reduce((sum, process) => sum + process[key], 0);
 
+export const roleOf = (memory, role, key) =>
+  memory.filter((process) => process.role === role).reduce((sum, process) => sum + process[key], 0);
+
+export const loadAverage = () => os.loadavg().map((value) => value.toFixed(2)).join(', ');
+
 /**
- * Runs the test build `runs` times after one uncounted warm-up run; `onRun` hears of each
- * counted run. Gives every run's start-up milliseconds and per-process memory in KiB.
+ * Starts every variant (by default the app and the two floors) `rounds` times after one uncounted warm-up round, alternating
+ * (the order rotates each round); `onRun` hears of each counted run. Gives, per variant
+ * key, every run's figures: start-up ms, the window's first colour on screen, when the
+ * dark background showed, and per-process memory in KiB.
  */
-export async function measureStartup(binary, runs, onRun = () => {}) {
+export async function measureStartup(build, rounds, onRun = () => {}, variants = startupVariants(build)) {
+  const results = Object.fromEntries(variants.map((variant) => [variant.key, []]));
   const desktop = await startDesktop();
   try {
-    await oneRun(desktop, binary);
-    const results = [];
-    for (let run = 1; run <= runs; ++run) {
-      const result = await oneRun(desktop, binary);
-      results.push(result);
-      onRun(run, result);
+    for (let round = 0; round <= rounds; ++round) {
+      for (let i = 0; i < variants.length; ++i) {
+        const variant = variants[(i + round) % variants.length];
+        const result = await oneRun(desktop, build, variant);
+        if (round === 0) continue;
+        results[variant.key].push(result);
+        onRun(round, variant, result);
+      }
     }
     return results;
   } finally {
@@ -114,20 +238,90 @@ export async function measureStartup(binary, runs, onRun = () => {}) {
   }
 }
 
+const mib = (kib) => kib / 1024;
+const range = (values, digits = 0) =>
+  `${Math.min(...values).toFixed(digits)}–${Math.max(...values).toFixed(digits)}`;
+
+/** Medians, ranges and ratios of one measurement, as plain figures for the report. */
+export function summariseStartup(results) {
+  const figures = {};
+  for (const [key, runs] of Object.entries(results)) {
+    const startup = runs.map((run) => run.startupMs);
+    const shown = runs.filter((run) => run.shown).map((run) => run.shown.ms);
+    const dark = runs.filter((run) => run.darkMs !== null).map((run) => run.darkMs);
+    const pss = runs.map((run) => mib(totalOf(run.memory, 'pss')));
+    const rss = runs.map((run) => mib(totalOf(run.memory, 'rss')));
+    const byRole = {};
+    for (const role of ['ui', 'network', 'web']) {
+      byRole[role] = {
+        pss: median(runs.map((run) => mib(roleOf(run.memory, role, 'pss')))),
+        rss: median(runs.map((run) => mib(roleOf(run.memory, role, 'rss')))),
+      };
+    }
+    const kinds = {};
+    for (const role of ['ui', 'network', 'web']) {
+      const names = new Set(runs.flatMap((run) => run.memory.filter((p) => p.role === role).flatMap((p) => Object.keys(p.kinds))));
+      kinds[role] = Object.fromEntries([...names].map((name) => [name, median(runs.map((run) =>
+        mib(run.memory.filter((p) => p.role === role).reduce((sum, p) => sum + (p.kinds[name] ?? 0), 0))))]));
+    }
+    figures[key] = {
+      runs: runs.length,
+      kinds,
+      startup: { median: median(startup), range: range(startup) },
+      shown: shown.length ? { median: median(shown), range: range(shown), of: shown.length } : null,
+      dark: dark.length ? { median: median(dark), range: range(dark), of: dark.length } : null,
+      firstColours: [...new Set(runs.map((run) => run.shown?.color ?? 'none'))],
+      pss: { median: median(pss), range: range(pss, 1) },
+      rss: { median: median(rss), range: range(rss, 1) },
+      byRole,
+    };
+  }
+  // Ratios of the medians, and the range of the ratios paired within each round.
+  const paired = (key, base) => results[key].map((run, i) => run.startupMs / results[base][i].startupMs);
+  figures.ratios = {
+    startup: figures.app.startup.median / figures.floor.startup.median,
+    startupPaired: range(paired('app', 'floor'), 2),
+    pss: figures.app.pss.median / figures.defaultFloor.pss.median,
+    pssSameSettings: figures.app.pss.median / figures.floor.pss.median,
+  };
+  return figures;
+}
+
+function printRun(round, variant, result) {
+  const shown = result.shown ? `${result.shown.ms.toFixed(0).padStart(5)} #${result.shown.color}` : '    —        ';
+  const dark = result.darkMs === null ? '   —' : result.darkMs.toFixed(0).padStart(4);
+  const roles = ['ui', 'network', 'web'].map((role) => mib(roleOf(result.memory, role, 'pss')).toFixed(1).padStart(5));
+  console.log(`${String(round).padStart(5)}  ${variant.label.padEnd(13)} ${String(result.startupMs).padStart(7)}  ` +
+    `${shown}  ${dark}  ${mib(totalOf(result.memory, 'pss')).toFixed(1).padStart(6)}  ${roles.join(' ')}`);
+}
+
 async function main() {
-  const binary = path.resolve(process.argv[2] ?? process.env.TALLYFOLD_APP_TEST_BINARY ?? 'build/host/tallyfold-test');
-  const runs = Number(process.argv[3] ?? 5);
-  const mib = (kib) => (kib / 1024).toFixed(1);
-  console.log('run  start-up ms  RSS MiB  PSS MiB');
-  const results = await measureStartup(binary, runs, (run, result) => {
-    console.log(`${String(run).padStart(3)}  ${String(result.startupMs).padStart(11)}  ` +
-      `${mib(totalOf(result.memory, 'rss')).padStart(7)}  ${mib(totalOf(result.memory, 'pss')).padStart(7)}`);
-  });
-  console.log(`median start-up ${median(results.map((r) => r.startupMs))} ms, ` +
-    `RSS ${mib(median(results.map((r) => totalOf(r.memory, 'rss'))))} MiB, ` +
-    `PSS ${mib(median(results.map((r) => totalOf(r.memory, 'pss'))))} MiB`);
-  const last = results.at(-1).memory;
-  console.log(`last run by process: ${last.map((p) => `${p.name} ${mib(p.rss)}/${mib(p.pss)}`).join(', ')} (RSS/PSS MiB)`);
+  const build = path.resolve(repo, process.argv[2] ?? 'build');
+  const rounds = Number(process.argv[3] ?? 7);
+  const loadAtStart = loadAverage();
+  console.log('round  program       start-up  shown ms colour  dark   PSS MiB  ui / network / web');
+  const figures = summariseStartup(await measureStartup(build, rounds, printRun));
+  console.log('');
+  for (const variant of startupVariants(build)) {
+    const f = figures[variant.key];
+    const shown = f.shown ? `window shown ${f.shown.median.toFixed(0)} ms (${f.shown.range}), ` : '';
+    const dark = f.dark ? `dark background ${f.dark.median.toFixed(0)} ms (${f.dark.range}, ${f.dark.of} of ${f.runs}), ` : '';
+    console.log(`${variant.label.padEnd(13)} start-up ${f.startup.median} ms (${f.startup.range}), ${shown}${dark}` +
+      `PSS ${f.pss.median.toFixed(1)} MiB (${f.pss.range}; ui ${f.byRole.ui.pss.toFixed(1)}, ` +
+      `network ${f.byRole.network.pss.toFixed(1)}, web ${f.byRole.web.pss.toFixed(1)}), ` +
+      `RSS ${f.rss.median.toFixed(1)} MiB, first colour ${f.firstColours.map((c) => `#${c}`).join('/')}`);
+  }
+  console.log('\nPSS MiB by what the mappings hold (medians): app / floor / default floor');
+  for (const role of ['ui', 'network', 'web']) {
+    const names = [...new Set(['app', 'floor', 'defaultFloor'].flatMap((key) => Object.keys(figures[key].kinds[role])))].sort();
+    const cells = names.map((name) => `${name} ${['app', 'floor', 'defaultFloor']
+      .map((key) => (figures[key].kinds[role][name] ?? 0).toFixed(1)).join('/')}`);
+    console.log(`  ${role}: ${cells.join(', ')}`);
+  }
+  const { ratios } = figures;
+  console.log(`app / floor: start-up ${ratios.startup.toFixed(3)} (paired per round ${ratios.startupPaired}), ` +
+    `PSS ${ratios.pss.toFixed(3)} of the default floor (${ratios.pssSameSettings.toFixed(3)} of the floor)`);
+  console.log(`load average ${loadAtStart} at the start, ${loadAverage()} at the end`);
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) await main();
