@@ -74,6 +74,11 @@ export function applyTranslations() {
   eachBound(document, 'data-i18n-aria', (element, key) => {
     element.setAttribute('aria-label', translate(key));
   });
+  announceLocale();
+}
+
+/** Sets the document's language and title and announces the language with "localechange". */
+export function announceLocale() {
   document.documentElement.lang = currentLocale === 'en' ? 'en' : 'zh-CN';
   document.title = translate('appName');
   document.dispatchEvent(new CustomEvent('localechange', { detail: currentLocale }));

@@ -1,5 +1,5 @@
 // The stored language choice and the language select in the sidebar.
-import { applyTranslations, getLocale, setCurrentLocale } from './i18n.js';
+import { announceLocale, applyTranslations, getLocale, setCurrentLocale } from './i18n.js';
 
 const STORAGE_KEY = 'tallyfold-locale';
 
@@ -40,5 +40,8 @@ export function initLocale() {
   document.getElementById('localeSelect')?.addEventListener('change', (event) => {
     setLocale(event.target.value);
   });
-  applyTranslations();
+  // The document is written with the Chinese texts: refilling its hundreds of bound
+  // texts with the same ones would only hold up the first frame.
+  if (getLocale() === 'zh') announceLocale();
+  else applyTranslations();
 }

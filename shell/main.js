@@ -8,8 +8,6 @@ import { initWindowChrome } from './window-chrome.js';
 import { bindDragRegions, reportStartup } from './host-window.js';
 import { engineLoaded } from './engine-ready.js';
 
-export * from './helpers.js';
-
 bindNavigation();
 initLocale();
 initTheme();

@@ -70,14 +70,17 @@ test('a first start is Chinese, and choosing English changes every bound text at
 });
 
 test('the start-up fires "localechange" once with the stored language', async (t) => {
-  const page = await openPage(t, { 'tallyfold-locale': 'en' });
-  await page.addInitScript(() => {
-    window.localeEvents = [];
-    document.addEventListener('localechange', (event) => window.localeEvents.push(event.detail));
-  });
-  await page.reload();
-  await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
-  assert.deepEqual(await page.evaluate(() => window.localeEvents), ['en']);
+  for (const [storage, expected] of [[{ 'tallyfold-locale': 'en' }, 'en'], [{ 'tallyfold-locale': 'zh' }, 'zh'], [{}, 'zh']]) {
+    const page = await openPage(t, storage);
+    await page.addInitScript(() => {
+      window.localeEvents = [];
+      document.addEventListener('localechange', (event) => window.localeEvents.push(event.detail));
+    });
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
+    assert.deepEqual(await page.evaluate(() => [window.localeEvents, document.documentElement.lang, document.title]),
+      [[expected], expected === 'en' ? 'en' : 'zh-CN', 'Tallyfold'], JSON.stringify(storage));
+  }
 });
 
 test('a restart with English stored comes up in English', async (t) => {
