@@ -24,7 +24,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 
-import { appWindow, screen, startDesktop, waitUntil } from '../tests/app/desktop.mjs';
+import { appWindow, startDesktop, startScreenProbe, waitUntil } from '../tests/app/desktop.mjs';
 
 const settleMs = 3_000;
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -157,22 +157,8 @@ function lines(stream) {
   return state;
 }
 
-async function startProbe(desktop, build) {
-  const probe = desktop.start(path.join(build, 'bench', 'startup', 'tallyfold-screen-probe'),
-    [String(screen.width / 2), String(screen.height / 2)], { stdio: ['ignore', 'pipe', 'ignore'] });
-  const output = lines(probe.stdout);
-  await waitUntil(() => /^ready /m.test(output.text), { timeoutMs: 10_000, intervalMs: 10, what: 'the screen probe' });
-  return { probe, output };
-}
-
-// The screen's colour changes after `start`: [{ ms, color }] in order.
-function colourChanges(text, start) {
-  return [...text.matchAll(/^(\d+(?:\.\d+)?) ([0-9a-f]{6})$/gm)]
-    .map(([, at, color]) => ({ ms: Number(at) - start, color }));
-}
-
 async function oneRun(desktop, build, variant) {
-  const { probe, output } = await startProbe(desktop, build);
+  const probe = await startScreenProbe(desktop, path.join(build, 'bench', 'startup', 'tallyfold-screen-probe'));
   const program = desktop.start(variant.command, variant.args,
     { stdio: ['ignore', 'pipe', 'ignore'], env: { ...desktop.env, ...variant.env } });
   const exit = once(program, 'exit');
@@ -183,8 +169,8 @@ async function oneRun(desktop, build, variant) {
       { timeoutMs: 60_000, intervalMs: 20, what: `the start-up report of the ${variant.label}` });
     await sleep(settleMs);
     const memory = await memoryOf(program.pid);
-    await desktop.stopProcess(probe);
-    const changes = colourChanges(output.text, start);
+    await probe.stop();
+    const changes = probe.changes(start);
     await desktop.x('wmctrl', '-i', '-c', await appWindow(desktop));
     await Promise.race([exit, sleep(15_000)]);
     return {
@@ -196,7 +182,7 @@ async function oneRun(desktop, build, variant) {
     };
   } finally {
     await desktop.stopProcess(program);
-    await desktop.stopProcess(probe);
+    await probe.stop();
   }
 }
 

@@ -71,22 +71,29 @@ class Reader {
   std::string_view rest_;
 };
 
-// {"op":"name"} or {"op":"name","key":"value"}, with plain strings only.
+// {"op":"name"} or {"op":"name","key":"value"}, with plain strings only. The members
+// may come in either order: WebKit does not keep the page object's order on its way
+// to this process.
 std::optional<RawRequest> readRequest(std::string_view json) {
   Reader reader(json);
-  if (!reader.literal("{") || !reader.literal("\"op\"") || !reader.literal(":")) return std::nullopt;
+  if (!reader.literal("{")) return std::nullopt;
+  std::optional<std::string_view> name;
   RawRequest request;
-  const auto name = reader.plainString();
-  if (!name) return std::nullopt;
-  request.name = *name;
-  if (reader.literal(",")) {
+  do {
     const auto key = reader.plainString();
     if (!key || !reader.literal(":")) return std::nullopt;
     const auto value = reader.plainString();
     if (!value) return std::nullopt;
-    request.member.emplace(*key, *value);
-  }
-  if (!reader.literal("}") || !reader.atEnd()) return std::nullopt;
+    if (*key == "op") {
+      if (name) return std::nullopt;
+      name = *value;
+    } else {
+      if (request.member) return std::nullopt;
+      request.member.emplace(*key, *value);
+    }
+  } while (reader.literal(","));
+  if (!name || !reader.literal("}") || !reader.atEnd()) return std::nullopt;
+  request.name = *name;
   return request;
 }
 
@@ -114,6 +121,8 @@ ParsedRequest parseBridgeRequest(std::string_view json) {
     if (!color) return {std::nullopt, std::nullopt, "invalid colour"};
     return {known.op, color, {}};
   }
+  // No operation takes a member besides "op" unless it is named above.
+  if (request->member) return {std::nullopt, std::nullopt, "malformed request"};
   return {std::nullopt, std::nullopt, "unknown operation"};
 }
 

@@ -37,6 +37,8 @@ TEST(ParseBridgeRequest, refusesEveryOtherShapeAsMalformed) {
       R"({"op":"minimize","extra":1})",
       R"({"extra":1,"op":"minimize"})",
       R"({"op":"minimize","op":"close"})",
+      R"({"op":"minimize",})",
+      R"({,"op":"minimize"})",
       R"({"op":"minimize"}junk)",
       R"({"op":"minimize"})"
       R"({"op":"close"})",
@@ -69,6 +71,7 @@ TEST(ParseBridgeRequest, takesTheBackgroundColourAsSixHexDigits) {
       {R"({"op":"rememberBackground","color":"#12131f"})", {0x12, 0x13, 0x1f}},
       {R"({"op":"rememberBackground","color":"#EEF0F4"})", {0xee, 0xf0, 0xf4}},
       {" { \"op\" : \"rememberBackground\" ,\n \"color\" : \"#000000\" } ", {0, 0, 0}},
+      {R"({"color":"#eef0f4","op":"rememberBackground"})", {0xee, 0xf0, 0xf4}},
   };
   for (const auto& [json, color] : cases) {
     const auto request = parseBridgeRequest(json);
@@ -83,8 +86,10 @@ TEST(ParseBridgeRequest, refusesABackgroundThatIsNotExactlyOneColour) {
       {R"({"op":"rememberBackground","colour":"#12131f"})", "malformed request"},
       {R"({"op":"rememberBackground","color":1184543})", "malformed request"},
       {R"({"op":"rememberBackground","color":"#12131f","theme":"dark"})", "malformed request"},
-      {R"({"color":"#12131f","op":"rememberBackground"})", "malformed request"},
+      {R"({"op":"rememberBackground","color":"#12131f","color":"#eef0f4"})", "malformed request"},
+      {R"({"op":"rememberBackground","op":"rememberBackground","color":"#12131f"})", "malformed request"},
       {R"({"op":"close","color":"#12131f"})", "malformed request"},
+      {R"({"op":"setTitle","title":"x"})", "malformed request"},
       {R"({"op":"rememberBackground","color":"#12131"})", "invalid colour"},
       {R"({"op":"rememberBackground","color":"#12131f0"})", "invalid colour"},
       {R"({"op":"rememberBackground","color":"#12131g"})", "invalid colour"},

@@ -153,6 +153,24 @@ export async function startDriver(desktop) {
   return url;
 }
 
+/**
+ * Watches the screen pixel at (x, y), by default the centre, where the app's centred
+ * window shows its page, with build/bench/startup/tallyfold-screen-probe. `changes(since)`
+ * gives each change of colour as { ms, color } ("rrggbb"), ms counted from `since` on the
+ * boot clock (milliseconds); `stop()` ends the probe.
+ */
+export async function startScreenProbe(desktop, probe, { x = screen.width / 2, y = screen.height / 2 } = {}) {
+  const child = desktop.start(probe, [String(x), String(y)], { stdio: ['ignore', 'pipe', 'ignore'] });
+  let text = '';
+  child.stdout.on('data', (chunk) => { text += chunk; });
+  await waitUntil(() => /^ready /m.test(text), { timeoutMs: 10_000, intervalMs: 10, what: 'the screen probe' });
+  return {
+    changes: (since = 0) => [...text.matchAll(/^(\d+(?:\.\d+)?) ([0-9a-f]{6})$/gm)]
+      .map(([, at, color]) => ({ ms: Number(at) - since, color })),
+    stop: () => stopGroup(child),
+  };
+}
+
 /** The app's mapped top-level window (client-side decorated, with its shadow margins). */
 export async function appWindow(desktop) {
   return waitUntil(async () => {

@@ -1,21 +1,30 @@
 // What the real app keeps between runs, and where the maker's website opens: the language
 // and theme chosen in the interface are back after a restart on the same data folder, and
 // the website link goes to the desktop's browser while the window stays on its page.
-// TALLYFOLD_APP_TEST_BINARY names the test build.
+// The window opens in the chosen theme's page colour, before the page is drawn.
+// TALLYFOLD_APP_TEST_BINARY names the test build, TALLYFOLD_SCREEN_PROBE the screen probe.
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  closeApp, installStandInBrowser, openApp, startDesktop, startDriver, waitUntil,
+  closeApp, installStandInBrowser, openApp, startDesktop, startDriver, startScreenProbe, waitUntil,
 } from './desktop.mjs';
 
 const testBinary = process.env.TALLYFOLD_APP_TEST_BINARY;
+const screenProbe = process.env.TALLYFOLD_SCREEN_PROBE;
+
+// The page backgrounds of the two themes.
+const DARK = '12131f';
+const LIGHT = 'eef0f4';
 
 describe('the app between runs', { timeout: 600_000 }, () => {
   let desktop;
   let driverUrl;
   let app;
   let browserOpened;
+  let firstColourAtStart;
 
   const click = async (selector) => (await app.session.element(selector)).click();
   const looks = () => app.session.execute(`return {
@@ -26,18 +35,37 @@ describe('the app between runs', { timeout: 600_000 }, () => {
     themeButton: document.getElementById('themeToggle').title,
   }`);
 
+  // Opens the app while watching the centre of the screen, where the window shows its
+  // page; gives the first colour that appeared there.
+  const openWatched = async () => {
+    const probe = await startScreenProbe(desktop, screenProbe);
+    try {
+      app = await openApp(desktop, driverUrl, testBinary);
+      return probe.changes()[0]?.color;
+    } finally {
+      await probe.stop();
+    }
+  };
+  const rememberedBackground = () => readFile(
+    path.join(desktop.env.XDG_DATA_HOME, 'com.vormelt.tallyfold', 'window-background'), 'utf8').catch(() => null);
+
   before(async () => {
     assert.ok(testBinary, 'TALLYFOLD_APP_TEST_BINARY must name the tallyfold-test executable');
+    assert.ok(screenProbe, 'TALLYFOLD_SCREEN_PROBE must name the tallyfold-screen-probe executable');
     desktop = await startDesktop();
     browserOpened = await installStandInBrowser(desktop);
     driverUrl = await startDriver(desktop);
-    app = await openApp(desktop, driverUrl, testBinary);
+    firstColourAtStart = await openWatched();
   }, { timeout: 120_000 });
 
   after(async () => {
     if (app) await closeApp(desktop, app).catch(() => {});
     await desktop?.stop();
   }, { timeout: 60_000 });
+
+  test('a first start opens its window in the dark page colour', () => {
+    assert.equal(firstColourAtStart, DARK);
+  });
 
   test('English and the light theme chosen in the interface come back after a restart', async () => {
     assert.deepEqual(await looks(), {
@@ -53,7 +81,8 @@ describe('the app between runs', { timeout: 600_000 }, () => {
 
     await closeApp(desktop, app);
     app = null;
-    app = await openApp(desktop, driverUrl, testBinary);
+    assert.equal(await rememberedBackground(), `#${LIGHT}\n`);
+    assert.equal(await openWatched(), LIGHT, 'the first colour of the restarted window');
     assert.deepEqual(await looks(), chosen);
   });
 
