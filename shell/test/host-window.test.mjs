@@ -1,12 +1,10 @@
 // The page half of the window bridge in Chromium, against a stand-in for the host's
 // "host" message handler (and without one, as in a plain browser).
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../tests/page/harness.mjs';
+import { useApp } from '../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
 // A handler that records each message and answers as `window.hostAnswers` says:
 // a value, or { reject: message } to refuse.
@@ -27,8 +25,7 @@ function installFakeHandler() {
 }
 
 async function openBlank(t, { withHost }) {
-  const context = await app.browser.newContext({ viewport: { width: 800, height: 600 } });
-  t.after(() => context.close());
+  const context = await app.newContext(t, { viewport: { width: 800, height: 600 } });
   await context.route('**/host-window-test.html', (route) =>
     route.fulfill({ contentType: 'text/html', body: '<!doctype html><meta charset="utf-8"><body></body>' }));
   if (withHost) await context.addInitScript(installFakeHandler);

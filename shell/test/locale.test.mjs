@@ -1,17 +1,11 @@
 // The stored language, the language select and the head step before first paint, in Chromium.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../tests/page/harness.mjs';
+import { useApp } from '../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openPage(t, storage) {
-  const page = await app.open({ storage });
-  t.after(() => page.context().close());
-  return page;
-}
+const openPage = (t, storage) => app.open(t, { storage });
 
 const frameTexts = (page) => page.evaluate(() => ({
   lang: document.documentElement.lang,
@@ -71,7 +65,7 @@ test('a first start is Chinese, and choosing English changes every bound text at
 
 test('the start-up fires "localechange" once with the stored language', async (t) => {
   for (const [storage, expected] of [[{ 'tallyfold-locale': 'en' }, 'en'], [{ 'tallyfold-locale': 'zh' }, 'zh'], [{}, 'zh']]) {
-    const page = await openPage(t, storage);
+    const page = await app.open(t, { storage, fresh: true });
     await page.addInitScript(() => {
       window.localeEvents = [];
       document.addEventListener('localechange', (event) => window.localeEvents.push(event.detail));

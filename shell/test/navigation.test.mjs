@@ -1,23 +1,17 @@
 // View switching in Chromium: the three ways to a view, ignored ids, and loading a
 // tool's module once however the view is reached.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../tests/page/harness.mjs';
+import { useApp } from '../../tests/page/harness.mjs';
 
 const VIEW_IDS = [
   'home', 'rmb', 'rmb-reverse', 'check-date', 'format', 'tax', 'date-calc', 'calendar',
   'interest', 'loan', 'depreciation', 'allocate', 'iit', 'validate', 'settings', 'about', 'license',
 ];
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openPage(t) {
-  const page = await app.open();
-  t.after(() => page.context().close());
-  return page;
-}
+const openPage = (t) => app.open(t);
 
 const activeView = (page) => page.$eval('.view.active', (view) => view.id);
 const activeNavItems = (page) => page.$$eval('.nav-item.active', (items) => items.map((item) => item.dataset.view));

@@ -1,15 +1,12 @@
 // bindSingleInputTool in Chromium, on a small fixture bound with a recording compute step.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../tests/page/harness.mjs';
+import { useApp } from '../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openFixture(t, { errorLine = true, buttons = true } = {}) {
-  const page = await app.open();
-  t.after(() => page.context().close());
+async function openFixture(t, { errorLine = true, buttons = true, clock } = {}) {
+  const page = await app.open(t, { clock });
   await page.evaluate(async ([withErrorLine, withButtons]) => {
     const fixture = document.createElement('div');
     const add = (tag, id) => {
@@ -116,7 +113,8 @@ test('Clear empties everything and puts the focus back into the field', async (t
 });
 
 test('Copy copies the shown result, or reports that there is nothing to copy', async (t) => {
-  const page = await openFixture(t);
+  // Paused, so that the first toast is still there when the second comes, however slow the machine.
+  const page = await openFixture(t, { clock: 'paused' });
   await page.click('#fxCopy');
   assert.deepEqual(await page.$$eval('.toast', (toasts) => toasts.map((toast) => toast.textContent)), ['没有可复制的内容']);
   await page.fill('#fxInput', '42');

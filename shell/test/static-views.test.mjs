@@ -1,20 +1,14 @@
 // The home, about and licence views, and the language switch over every bound text, in Chromium.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../tests/page/harness.mjs';
+import { useApp } from '../../tests/page/harness.mjs';
 import { zh } from '../strings-zh.js';
 import { en } from '../strings-en.js';
 import { MAKER_SITE_URL, MAKER_SITE_ADDRESS } from '../maker-site.js';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openPage(t, storage) {
-  const page = await app.open({ storage });
-  t.after(() => page.context().close());
-  return page;
-}
+const openPage = (t, storage) => app.open(t, { storage });
 
 // Every binding of the document with what it shows now.
 const boundTexts = (page) => page.evaluate(() => {

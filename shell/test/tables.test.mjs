@@ -1,14 +1,10 @@
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../tests/page/harness.mjs';
+import { useApp } from '../../tests/page/harness.mjs';
 
-let app;
+const app = useApp();
 let page;
-before(async () => {
-  app = await startApp();
-  page = await app.open();
-});
-after(() => app.close());
+before(async () => { page = await app.open(); });
 
 test('fillTableBody writes pasted markup as text, spans error cells and replaces old rows', async () => {
   const table = await page.evaluate(async () => {

@@ -1,18 +1,12 @@
 // The two themes in Chromium: the button, the stored choice, the first paint and the colours.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../tests/page/harness.mjs';
+import { useApp } from '../../tests/page/harness.mjs';
 import { useFakeHost } from './fake-host.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openPage(t, storage) {
-  const page = await app.open({ storage });
-  t.after(() => page.context().close());
-  return page;
-}
+const openPage = (t, storage) => app.open(t, { storage });
 
 const themeState = (page) => page.evaluate(() => {
   const button = document.getElementById('themeToggle');
@@ -67,7 +61,8 @@ test('the host hears the page background of the stored theme at start and of eve
     [{ 'tallyfold-theme': 'light' }, ['#eef0f4', '#12131f', '#eef0f4']],
   ];
   for (const [storage, expected] of cases) {
-    const page = await openPage(t, storage);
+    // The stand-in host comes with an init script, which needs a page of its own.
+    const page = await app.open(t, { storage, fresh: true });
     await useFakeHost(page);
     await page.waitForFunction(() => window.fakeHost.backgrounds.length === 1);
     await page.click('#themeToggle');
@@ -78,7 +73,7 @@ test('the host hears the page background of the stored theme at start and of eve
 
 // The page background in the first animation frame, which comes before the first paint.
 async function firstFrameBackground(t, storage) {
-  const page = await openPage(t, storage);
+  const page = await app.open(t, { storage, fresh: true, clock: 'none' });
   await page.addInitScript(() => {
     requestAnimationFrame(() => {
       window.firstFrameBackground = getComputedStyle(document.documentElement).getPropertyValue('--bg').trim();

@@ -1,20 +1,12 @@
 // Toasts on a fake clock, and clipboard copies with their messages, in Chromium.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../tests/page/harness.mjs';
+import { useApp } from '../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openPage(t) {
-  const page = await app.open();
-  t.after(() => page.context().close());
-  // Paused: time moves only by runFor, so every timer fires exactly when asked.
-  await page.clock.install({ time: new Date('2026-01-05T09:00:00') });
-  await page.clock.pauseAt(new Date('2026-01-05T09:00:10'));
-  return page;
-}
+// Paused: time moves only by runFor, so every timer fires exactly when asked.
+const openPage = (t) => app.open(t, { today: '2026-01-05T09:00:00', clock: 'paused' });
 
 const toasts = (page) => page.$$eval('#toastStack .toast', (elements) =>
   elements.map((element) => ({ text: element.textContent, classes: element.className })));

@@ -1,17 +1,15 @@
 // The title bar in Chromium: the menus and their closing rules, dragging, and the
 // window buttons against a stand-in host.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../tests/page/harness.mjs';
+import { useApp } from '../../tests/page/harness.mjs';
 import { useFakeHost } from './fake-host.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
 async function openPage(t, { fakeHost = false, maximized = false } = {}) {
-  const page = await app.open();
-  t.after(() => page.context().close());
+  // The stand-in host comes with an init script, which needs a page of its own.
+  const page = await app.open(t, { fresh: fakeHost });
   if (fakeHost) await useFakeHost(page, { maximized });
   return page;
 }

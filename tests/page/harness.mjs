@@ -1,13 +1,34 @@
 // Shared set-up for page tests: the staged page served from loopback, Debian's
 // Chromium driven by playwright-core, and the engine module loaded in node.
+//
+// A test file calls useApp() once; each test then asks for the app as it needs it:
+//
+//   const app = useApp();
+//   test('…', async (t) => {
+//     const page = await app.open(t, { view: 'calendar', today: '2026-02-10', storage: { … } });
+//   });
+//
+// Every page sees a fixed "today" (the real clock is never read). The tests of a file
+// share one page, which open() resets by loading the app again in the same browser
+// context (its caches stay warm); a test that routes requests or adds init scripts asks
+// for { fresh: true } and gets a context of its own. Under tests/page/run.mjs all files
+// share one browser and one page server; a file run alone starts its own.
 import http from 'node:http';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
+import { before, after } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 export const pageRoot = process.env.TALLYFOLD_PAGE_ROOT
   ?? path.resolve(import.meta.dirname, '../../build/page-root');
+
+/** The "today" of every page that does not name its own. */
+export const DEFAULT_TODAY = '2026-06-12T10:00:00';
+const DEFAULT_VIEWPORT = { width: 1100, height: 760 };
+// A paused clock stops this long after "today", so timers set while loading have run.
+const PAUSE_AFTER_MS = 10_000;
+const SEED_KEY = 'tallyfold-test-seed';
 
 const contentTypes = {
   '.html': 'text/html',
@@ -41,27 +62,195 @@ export async function startPageServer() {
       response.writeHead(200, { 'Content-Type': contentTypes[path.extname(file)] ?? 'application/octet-stream' });
       response.end(body);
     } catch {
-      response.writeHead(404).end();
+      // A document, not the browser's error page: it belongs to this origin.
+      response.writeHead(404, { 'Content-Type': 'text/html' }).end('<!doctype html><title>Not found</title>');
     }
   });
+  // Keep-alive connections would hold close() until they time out.
+  server.keepAliveTimeout = 1_000;
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const { port } = server.address();
-  return { url: `http://127.0.0.1:${port}/`, close: () => new Promise((resolve) => server.close(resolve)) };
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
+  };
 }
 
+const chromiumArgs = [
+  '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+];
+
+/** Chromium as the benchmarks measure it: the engine's code optimised as for a user. */
 export function launchBrowser() {
-  return chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: [
-      '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    ],
-  });
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
 }
 
 /**
- * One browser and page server for a test file. `open()` gives a fresh page of the app
- * once its entry module has run; `storage` pre-fills localStorage before any script.
+ * Chromium for tests. Each test loads the engine afresh and uses it for moments: the
+ * baseline compiler's code gives the same results, and optimising it again in the
+ * background only costs CPU.
+ */
+export const testBrowserOptions = {
+  executablePath: '/usr/bin/chromium',
+  args: [...chromiumArgs, '--js-flags=--no-wasm-tier-up'],
+};
+
+/** The browser and page server of tests/page/run.mjs when there is one, otherwise our own. */
+async function sharedOrOwn() {
+  const endpoint = process.env.TALLYFOLD_BROWSER_ENDPOINT;
+  const url = process.env.TALLYFOLD_PAGE_URL;
+  if (endpoint && url) {
+    const browser = await chromium.connect(endpoint);
+    return { url, browser, close: () => browser.close() };
+  }
+  const server = await startPageServer();
+  const browser = await chromium.launch(testBrowserOptions);
+  return {
+    url: server.url,
+    browser,
+    async close() {
+      await browser.close();
+      await server.close();
+    },
+  };
+}
+
+/** "2026-06-12" (10:00 that day) or "2026-06-12T09:30:00", local time, or a Date. */
+function toDate(today) {
+  if (today instanceof Date) return today;
+  return new Date(/T/.test(today) ? today : `${today}T10:00:00`);
+}
+
+/** Makes a view current and waits until its tool module is loaded and bound. */
+export async function showView(page, viewId) {
+  await page.click(`.sidebar [data-view="${viewId}"]`);
+  // Joins the load that the click started.
+  await page.evaluate(async (id) => (await import('/assets/shell/views.js')).ensureToolLoaded(id), viewId);
+}
+
+// Page events a test may listen to; open() drops their listeners before the next test.
+const TEST_EVENTS = ['console', 'dialog', 'download', 'filechooser', 'popup', 'request', 'requestfailed',
+  'requestfinished', 'response', 'framenavigated', 'load', 'domcontentloaded', 'worker'];
+
+/**
+ * Registers one app for the calling test file (started before its first test, closed
+ * after its last) and returns it: { open, newContext, url, browser }.
+ */
+export function useApp() {
+  let starting = null;
+  let sharedPage = null;
+  // Started by the first of the file's hooks or tests to need it: node runs a file's
+  // top-level before() hooks without waiting for one another.
+  const start = () => (starting ??= sharedOrOwn().then((shared) => {
+    app.url = shared.url;
+    app.browser = shared.browser;
+    return shared;
+  }));
+
+  const app = {
+    url: null,
+    browser: null,
+
+    /** A browser context for the app's origin, with clipboard access; closed when `t` ends. */
+    async newContext(t, { viewport = DEFAULT_VIEWPORT } = {}) {
+      await start();
+      const context = await app.browser.newContext({ viewport });
+      await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: app.url });
+      t?.after(() => context.close());
+      return context;
+    },
+
+    /**
+     * The app loaded afresh and ready (its entry module has run), with `today` on a
+     * fixed clock, or on a clock paused 10 s later with clock: 'paused' (time then moves
+     * only with page.clock.runFor), or with clock: 'none' on no fake clock at all, for a
+     * test of animation frames (which the fake clock holds back) on a page that never
+     * asks for the date; `storage` is what localStorage holds before any
+     * script; `view` is shown and bound. page.errors collects the page's uncaught errors.
+     * `prepare(page)` runs before the app loads (to route requests or add init scripts)
+     * on a page of its own, as does any page opened with `fresh`.
+     */
+    async open(t, {
+      view, today = DEFAULT_TODAY, clock = 'fixed', storage = {}, viewport = DEFAULT_VIEWPORT, fresh = false, prepare,
+    } = {}) {
+      const ownPage = fresh || prepare !== undefined;
+      const page = ownPage ? await newPage(await app.newContext(t, { viewport })) : await reusedPage(viewport);
+      await prepare?.(page);
+      const day = toDate(today);
+      if (clock === 'none') {
+        if (!ownPage) throw new Error("clock: 'none' needs a page of its own: add { fresh: true }");
+      } else {
+        if (page.clockInstalled) await page.clock.resume();
+        await page.clock.setFixedTime(day);
+      }
+      // The seed travels in sessionStorage, written from a small document of the app's
+      // origin: the last test's page may have replaced the storage functions.
+      await page.goto(new URL('not-the-app', app.url).href);
+      await page.evaluate(([key, entries]) => sessionStorage.setItem(key, JSON.stringify(entries)), [SEED_KEY, storage]);
+      page.errors = [];
+      await page.goto(app.url);
+      await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
+      if (clock === 'paused') {
+        await page.clock.install({ time: day });
+        await page.clock.pauseAt(new Date(day.getTime() + PAUSE_AFTER_MS));
+        page.clockInstalled = true;
+      }
+      if (view) await showView(page, view);
+      return page;
+    },
+  };
+
+  async function newPage(context) {
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error));
+    // Before any script of the app: the seed, when one waits, replaces local storage.
+    await page.addInitScript((key) => {
+      const seed = sessionStorage.getItem(key);
+      if (seed === null) return;
+      sessionStorage.removeItem(key);
+      localStorage.clear();
+      for (const [name, value] of Object.entries(JSON.parse(seed))) localStorage.setItem(name, value);
+    }, SEED_KEY);
+    return page;
+  }
+
+  // The file's one page, with what the last test attached to it taken off again.
+  async function reusedPage(viewport) {
+    if (!sharedPage || sharedPage.isClosed()) {
+      sharedPage = await newPage(await app.newContext(null, { viewport }));
+      for (const method of ['addInitScript', 'exposeFunction', 'exposeBinding']) {
+        sharedPage[method] = () => {
+          throw new Error(`page.${method} would outlive this test: open the app with { fresh: true }`);
+        };
+      }
+      return sharedPage;
+    }
+    for (const event of TEST_EVENTS) sharedPage.removeAllListeners(event);
+    await sharedPage.unrouteAll({ behavior: 'ignoreErrors' });
+    await sharedPage.context().unrouteAll({ behavior: 'ignoreErrors' });
+    const size = sharedPage.viewportSize();
+    if (size.width !== viewport.width || size.height !== viewport.height) await sharedPage.setViewportSize(viewport);
+    return sharedPage;
+  }
+
+  before(start);
+  after(async () => {
+    if (!starting) return;
+    const shared = await starting;
+    await sharedPage?.context().close().catch(() => {});
+    await shared.close();
+  });
+  return app;
+}
+
+/**
+ * For scripts outside the test runner (the page benchmarks): one browser and page
+ * server; `open()` gives a new context with the app loaded and ready.
  */
 export async function startApp() {
   const server = await startPageServer();
@@ -69,20 +258,13 @@ export async function startApp() {
   return {
     url: server.url,
     browser,
-    async open({ storage = {}, viewport = { width: 1100, height: 760 } } = {}) {
+    async open({ viewport = DEFAULT_VIEWPORT } = {}) {
       const context = await browser.newContext({ viewport });
-      await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
-      await context.addInitScript((entries) => {
-        if (sessionStorage.getItem('tallyfold-test-seeded')) return;
-        sessionStorage.setItem('tallyfold-test-seeded', '1');
-        for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
-      }, storage);
       const page = await context.newPage();
-      const errors = [];
-      page.on('pageerror', (error) => errors.push(error));
+      page.errors = [];
+      page.on('pageerror', (error) => page.errors.push(error));
       await page.goto(server.url);
       await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
-      page.errors = errors;
       return page;
     },
     async close() {

@@ -1,20 +1,13 @@
 // How the style sheet draws what the views build, in Chromium: the room after the toggles,
 // result lists whatever their markup, long values inside their card, and the success line.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from './harness.mjs';
+import { useApp } from './harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openView(t, viewId, { theme = 'dark', viewport } = {}) {
-  const page = await app.open({ storage: { 'tallyfold-theme': theme }, viewport });
-  t.after(() => page.context().close());
-  await page.click(`.sidebar [data-view="${viewId}"]`);
-  await page.evaluate(async (id) => (await import('/assets/shell/views.js')).ensureToolLoaded(id), viewId);
-  return page;
-}
+const openView = (t, viewId, { theme = 'dark', viewport, fresh } = {}) =>
+  app.open(t, { view: viewId, storage: { 'tallyfold-theme': theme }, viewport, fresh });
 
 // For every toggle row on screen: the pixels between it and the next thing below it.
 const gapsBelowToggles = (page) => page.$$eval('.view.active .tabs', (rows) => rows
@@ -64,7 +57,8 @@ test('result lists built from spans draw their labels like those built from dt a
   const tax = await openView(t, 'tax');
   await tax.fill('#taxAmount', '1130');
   await tax.click('#taxCalc');
-  const iit = await openView(t, 'iit');
+  // Beside the tax page, so a page of its own.
+  const iit = await openView(t, 'iit', { fresh: true });
   await iit.fill('#iitGross', '15000');
   await iit.click('#iitCalc');
   for (const [page, listId] of [[tax, 'taxResultRows'], [iit, 'iitResultRows']]) {

@@ -1,29 +1,23 @@
 // Importing a published holiday notice through the page's store: preview without
 // change, apply stored and in force at once with one "holidaychange", the years a
 // table covers, a save that fails, and Restore default taking the import out at once.
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { useApp } from '../../../tests/page/harness.mjs';
 
 const TABLE = 'tallyfold-holiday-data';
 const fixture = (name) => readFile(new URL(`./fixtures/${name}`, import.meta.url), 'utf8');
 
-let app;
+const app = useApp();
 let notice2027;
 let malformed;
 before(async () => {
-  app = await startApp();
   notice2027 = await fixture('notice-2027.txt');
   malformed = await fixture('notice-2027-malformed.txt');
 });
-after(() => app?.close());
 
-async function openPage(t, storage = {}) {
-  const page = await app.open({ storage });
-  t.after(() => page.context().close());
-  return page;
-}
+const openPage = (t, storage) => app.open(t, { storage });
 
 // Runs `body(holidays, arg)` in the page after starting a tally of "holidaychange"
 // events in window.holidayEvents; `body` goes as source text.

@@ -1,21 +1,15 @@
 // The page's holiday store in Chromium: what it reads from local storage at load,
 // what it writes back, the "holidaychange" event, and storage that is broken or refuses.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { useApp } from '../../../tests/page/harness.mjs';
 
 const OVERRIDES = 'tallyfold-holiday-overrides';
 const TABLE = 'tallyfold-holiday-data';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openPage(t, storage = {}) {
-  const page = await app.open({ storage });
-  t.after(() => page.context().close());
-  return page;
-}
+const openPage = (t, storage) => app.open(t, { storage });
 
 // Runs `body(holidays)` in the page with the store module, after starting a tally of
 // the "holidaychange" events in window.holidayEvents. `body` is sent as source text,
@@ -173,8 +167,7 @@ test('a replacement table of whole records takes the place of the built-in one a
 });
 
 test('getUpcomingHolidays lists from the clock\'s today unless one is given', async (t) => {
-  const page = await openPage(t);
-  await page.clock.setFixedTime(new Date(2025, 11, 1, 10, 30));
+  const page = await app.open(t, { today: '2025-12-01T10:30:00' });
   const seen = await inStore(page, (holidays) => ({
     today: holidays.todayParts(),
     fromClock: holidays.getUpcomingHolidays(2),

@@ -1,23 +1,13 @@
 // The calendar view in Chromium with a fixed "today": the month grid's cells and
 // classes, selection and details, month navigation to the ends of the range, the
 // holiday reminders, and redrawing after a holiday change and a language switch.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { useApp } from '../../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openCalendar(t, today = '2026-06-12T10:00:00') {
-  const page = await app.open();
-  t.after(() => page.context().close());
-  await page.clock.setFixedTime(new Date(today));
-  await page.click('.sidebar [data-view="calendar"]');
-  // Joins the load that the click started.
-  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('calendar'));
-  return page;
-}
+const openCalendar = (t, today = '2026-06-12T10:00:00') => app.open(t, { view: 'calendar', today });
 
 const title = (page) => page.textContent('#calendarTitle');
 

@@ -2,13 +2,11 @@
 // buttons, what opens for which field text, OK and the ways to close, the keys, Today
 // and month moves, a language switch, the focus, one date picked for the date
 // calculator, and a page whose picker cannot load.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { showView, useApp } from '../../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
 const markedFieldCount = 6;
 
@@ -20,12 +18,9 @@ const waitForPickers = (page) => page.waitForFunction(
 // The date calculator's start field, empty, with every "input" and "change" that reaches
 // the document from it recorded in window.fieldEvents.
 async function openPage(t) {
-  const page = await app.open();
-  t.after(() => page.context().close());
-  await page.clock.setFixedTime(new Date('2026-06-12T10:00:00'));
+  const page = await app.open(t, { today: '2026-06-12' });
   await waitForPickers(page);
-  await page.click('.sidebar [data-view="date-calc"]');
-  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('date-calc'));
+  await showView(page, 'date-calc');
   await page.evaluate(() => {
     window.fieldEvents = [];
     for (const type of ['input', 'change']) {
@@ -377,26 +372,18 @@ test('a date picked for the date calculator\'s start is what the next calculatio
   assert.deepEqual(rows, ['起始日期2026-05-01', '结束日期2026-06-12', '自然日相差42 天', '含首尾天数43 天', '工作日天数29 天']);
 });
 
-test('a picker that cannot load leaves the fields plain and the page working', async () => {
-  const context = await app.browser.newContext();
-  try {
-    await context.route('**/calendar/ui/date-picker.js', (route) => route.abort());
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error));
-    await page.goto(app.url);
-    await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
-    await page.click('.sidebar [data-view="date-calc"]');
-    await page.fill('#dateDiffStart', '2026-06-01');
-    await page.keyboard.press('F4');
-    const shown = await page.evaluate(() => ({
-      view: document.querySelector('.view.active').id,
-      buttons: document.querySelectorAll('.date-picker-btn, .tf-picker-backdrop').length,
-      value: document.getElementById('dateDiffStart').value,
-    }));
-    assert.deepEqual(shown, { view: 'view-date-calc', buttons: 0, value: '2026-06-01' });
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+test('a picker that cannot load leaves the fields plain and the page working', async (t) => {
+  const page = await app.open(t, {
+    prepare: (opening) => opening.route('**/calendar/ui/date-picker.js', (route) => route.abort()),
+  });
+  await page.click('.sidebar [data-view="date-calc"]');
+  await page.fill('#dateDiffStart', '2026-06-01');
+  await page.keyboard.press('F4');
+  const shown = await page.evaluate(() => ({
+    view: document.querySelector('.view.active').id,
+    buttons: document.querySelectorAll('.date-picker-btn, .tf-picker-backdrop').length,
+    value: document.getElementById('dateDiffStart').value,
+  }));
+  assert.deepEqual(shown, { view: 'view-date-calc', buttons: 0, value: '2026-06-01' });
+  assert.deepEqual(page.errors, []);
 });

@@ -1,34 +1,29 @@
 // The settings card that imports a published holiday notice, in Chromium: Preview's
 // table and warnings, Apply and its confirmation for a covered year, the errors of a
 // notice that does not read, a save that fails, the source line and the language switch.
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { showView, useApp } from '../../../tests/page/harness.mjs';
 
 const fixture = (name) => readFile(new URL(`../../holidays/test/fixtures/${name}`, import.meta.url), 'utf8');
 
-let app;
+const app = useApp();
 let notice2027;
 let notice2026;
 let malformed;
 before(async () => {
-  app = await startApp();
   [notice2027, notice2026, malformed] = await Promise.all(
     ['notice-2027.txt', 'notice-2026.txt', 'notice-2027-malformed.txt'].map(fixture));
 });
-after(() => app?.close());
 
 async function openSettings(t, storage = {}) {
-  const page = await app.open({ storage });
-  t.after(() => page.context().close());
-  await page.clock.setFixedTime(new Date('2026-12-15T10:00:00'));
+  const page = await app.open(t, { storage, today: '2026-12-15' });
   await page.evaluate(() => {
     window.holidayEvents = 0;
     document.addEventListener('holidaychange', () => { window.holidayEvents += 1; });
   });
-  await page.click('.sidebar [data-view="settings"]');
-  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('settings'));
+  await showView(page, 'settings');
   return page;
 }
 

@@ -1,26 +1,16 @@
 // The holiday settings view in Chromium with a fixed "today" (12 June 2026): the status
 // card, the three marking modes on the month grid, reset, a save that fails, the warning
 // about stored marks that could not be read, month moves and the language switch.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { showView, useApp } from '../../../tests/page/harness.mjs';
 
 const OVERRIDES = 'tallyfold-holiday-overrides';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
-
-async function showView(page, viewId) {
-  await page.click(`.sidebar [data-view="${viewId}"]`);
-  // Joins the load that the click started.
-  await page.evaluate(async (id) => (await import('/assets/shell/views.js')).ensureToolLoaded(id), viewId);
-}
+const app = useApp();
 
 async function openSettings(t, { today = '2026-06-12T10:00:00', storage = {} } = {}) {
-  const page = await app.open({ storage });
-  t.after(() => page.context().close());
-  await page.clock.setFixedTime(new Date(today));
+  const page = await app.open(t, { storage, today });
   await page.evaluate(() => {
     window.holidayEvents = 0;
     document.addEventListener('holidaychange', () => { window.holidayEvents += 1; });

@@ -1,19 +1,11 @@
 // The amount formatting view in Chromium, end to end through the page's engine module.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { useApp } from '../../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openFormat(t) {
-  const page = await app.open();
-  t.after(() => page.context().close());
-  await page.click('.sidebar [data-view="format"]');
-  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('format'));
-  return page;
-}
+const openFormat = (t) => app.open(t, { view: 'format' });
 
 const single = (page) => page.evaluate(() => {
   const error = document.getElementById('formatError');

@@ -1,19 +1,11 @@
 // The reverse check view in Chromium, end to end through the page's engine module.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { useApp } from '../../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openReverse(t) {
-  const page = await app.open();
-  t.after(() => page.context().close());
-  await page.click('.sidebar [data-view="rmb-reverse"]');
-  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('rmb-reverse'));
-  return page;
-}
+const openReverse = (t) => app.open(t, { view: 'rmb-reverse' });
 
 // What the user sees: the two fields, the number, the verdict (with its colour class)
 // and the error line; hidden lines are null.

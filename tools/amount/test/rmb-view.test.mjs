@@ -1,20 +1,11 @@
 // The RMB uppercase view in Chromium, end to end through the page's engine module.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { useApp } from '../../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openRmb(t) {
-  const page = await app.open();
-  t.after(() => page.context().close());
-  await page.click('.sidebar [data-view="rmb"]');
-  // Joins the load that the click started.
-  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('rmb'));
-  return page;
-}
+const openRmb = (t) => app.open(t, { view: 'rmb' });
 
 const view = (page) => page.evaluate(() => ({
   field: document.getElementById('rmbInput').value,

@@ -1,24 +1,18 @@
 // The cheque date view in Chromium, end to end through the page's date engine, with
 // "today" taken from a fixed page clock.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { showView, useApp } from '../../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
 // Local noon, so the day is the same in any time zone the machine runs in.
 const noonOf = (year, month, day) => new Date(year, month - 1, day, 12, 0, 0);
 
 async function openCheckDate(t, { today = noonOf(2026, 6, 12), beforeInit } = {}) {
-  const page = await app.open();
-  t.after(() => page.context().close());
-  await page.clock.setFixedTime(today);
+  const page = await app.open(t, { today });
   if (beforeInit) await page.evaluate(beforeInit);
-  await page.click('.sidebar [data-view="check-date"]');
-  // Joins the load that the click started.
-  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('check-date'));
+  await showView(page, 'check-date');
   return page;
 }
 

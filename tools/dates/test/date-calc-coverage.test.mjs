@@ -1,20 +1,12 @@
 // The date calculator's line about years no holiday table covers: shown under a result
 // that reaches into such a year, gone when a notice brings the year in, hidden on failure.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { useApp } from '../../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openDateCalc(t, options) {
-  const page = await app.open(options);
-  t.after(() => page.context().close());
-  await page.click('.sidebar [data-view="date-calc"]');
-  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('date-calc'));
-  return page;
-}
+const openDateCalc = (t, options) => app.open(t, { ...options, view: 'date-calc' });
 
 const coverage = (page, id) => page.$eval(`#${id}`, (line) => (line.hidden ? null : line.textContent));
 

@@ -1,21 +1,12 @@
 // The date calculation view in Chromium: differences and due dates through the page's
 // date engine over the holiday store, the holiday-data label and the due-date copy.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { useApp } from '../../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openDateCalc(t, options) {
-  const page = await app.open(options);
-  t.after(() => page.context().close());
-  await page.click('.sidebar [data-view="date-calc"]');
-  // Joins the load that the click started.
-  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('date-calc'));
-  return page;
-}
+const openDateCalc = (t, options) => app.open(t, { ...options, view: 'date-calc' });
 
 // The drawn rows as [label, value], emphasised values marked with a leading "*".
 const rows = (page, listId) => page.$$eval(`#${listId} .meta-row`, (drawn) => drawn.map((row) => {

@@ -1,16 +1,12 @@
 // The date engine as the page's views call it, in Chromium: plain result objects,
 // workdays that follow the holiday store's overrides at the moment of the call.
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { useApp } from '../../../tests/page/harness.mjs';
 
-let app;
+const app = useApp();
 let page;
-before(async () => {
-  app = await startApp();
-  page = await app.open();
-});
-after(() => app?.close());
+before(async () => { page = await app.open(); });
 
 // Runs `body(dates, holidays)` in the page; it is sent as source text.
 function inPage(body) {

@@ -1,15 +1,13 @@
 // The interest view in Chromium, end to end through the page's engine module.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { useApp } from '../../../tests/page/harness.mjs';
 import {
   assertCopiesNothing, clipboardText, fillFields, isHidden, metaRows, openTool, shownError, switchLanguage,
   toastTexts,
 } from './view-page.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
 const open = (t) => openTool(app, t, 'interest');
 

@@ -1,16 +1,7 @@
 // Shared steps of the interest, loan, depreciation and allocation view tests.
 
-/** A fresh app page on a paused clock (toasts stay until time is run) with `viewId` shown and bound. */
-export async function openTool(app, t, viewId) {
-  const page = await app.open();
-  t.after(() => page.context().close());
-  await page.clock.install({ time: new Date('2026-01-05T09:00:00') });
-  await page.clock.pauseAt(new Date('2026-01-05T09:00:10'));
-  await page.click(`.sidebar [data-view="${viewId}"]`);
-  // Joins the load that the click started.
-  await page.evaluate(async (id) => (await import('/assets/shell/views.js')).ensureToolLoaded(id), viewId);
-  return page;
-}
+/** The app on a paused clock (toasts stay until time is run) with `viewId` shown and bound. */
+export const openTool = (app, t, viewId) => app.open(t, { view: viewId, today: '2026-01-05T09:00:00', clock: 'paused' });
 
 /** Types each { id: text } into its field, replacing what was there. */
 export async function fillFields(page, values) {

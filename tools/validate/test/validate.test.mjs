@@ -1,19 +1,11 @@
 // The ID card and bank card view in Chromium, end to end through the page's engine module.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../../tests/page/harness.mjs';
+import { useApp } from '../../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openValidate(t) {
-  const page = await app.open();
-  t.after(() => page.context().close());
-  await page.click('.sidebar [data-view="validate"]');
-  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('validate'));
-  return page;
-}
+const openValidate = (t) => app.open(t, { view: 'validate' });
 
 // One side as drawn: its label/value rows (the emphasised value marked "*"), the closing
 // line and the error line (null while hidden).
