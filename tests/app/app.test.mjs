@@ -6,12 +6,12 @@ import { execFile } from 'node:child_process';
 import { once } from 'node:events';
 import { access, readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { appWindow, managerFrame, pageArea, screen, startDesktop, startDriver, waitUntil, windowState }
-  from './desktop.mjs';
-import { newSession } from './webdriver.mjs';
+import {
+  appWindow, managerFrame, pageArea, processGone, screen, useDesktopApp, waitUntil, windowPid, windowState,
+} from './desktop.mjs';
 
 const testBinary = process.env.TALLYFOLD_APP_TEST_BINARY;
 const productBinary = process.env.TALLYFOLD_APP_BINARY;
@@ -26,56 +26,21 @@ function pngSize(bytes) {
   return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
 }
 
-function processGone(pid) {
-  return readFile(`/proc/${pid}/stat`, 'utf8').then((stat) => stat.slice(stat.lastIndexOf(')') + 2)[0] === 'Z', () => true);
-}
-
 describe('the app window', { timeout: 600_000 }, () => {
-  let desktop;
-  let driverUrl;
-  let session;
-  let windowId;
-
-  async function openApp() {
-    const opened = await newSession(driverUrl, { 'webkitgtk:browserOptions': { binary: testBinary, args: [] } });
-    await opened.setScriptTimeout(20_000);
-    await waitUntil(async () => (await opened.execute('return document.documentElement.dataset.ready')) === '1',
-      { timeoutMs: 60_000, intervalMs: 200, what: 'the page to mark itself ready' });
-    windowId = await appWindow(desktop);
-    return opened;
-  }
+  const app = useDesktopApp();
 
   // Runs a function body in the page with HostWindow in scope.
   function withHostWindow(body) {
-    return session.executeAsync(`const { HostWindow } = await import('${hostWindowModule}'); ${body}`);
+    return app.executeAsync(`const { HostWindow } = await import('${hostWindowModule}'); ${body}`);
   }
 
-  async function appPid() {
-    const text = await desktop.x('xprop', '-id', windowId, '_NET_WM_PID');
-    return Number(text.match(/=\s*(\d+)/)[1]);
-  }
-
-  async function xdotool(...args) {
-    await desktop.x('xdotool', ...args.flat().map(String));
-  }
+  const { xdotool } = app;
 
   const doubleClick = (at) => xdotool('mousemove', at.x, at.y, 'sleep', doubleClickPauseS, 'click', '--repeat', 2,
     '--delay', 120, 1);
 
-  before(async () => {
-    assert.ok(testBinary, 'TALLYFOLD_APP_TEST_BINARY must name the tallyfold-test executable');
-    desktop = await startDesktop();
-    driverUrl = await startDriver(desktop);
-    session = await openApp();
-  }, { timeout: 120_000 });
-
-  after(async () => {
-    await session?.delete().catch(() => {});
-    await desktop?.stop();
-  }, { timeout: 60_000 });
-
   test('the entry module runs from the private secure origin and the engine answers', async () => {
-    const page = await session.execute(`return {
+    const page = await app.execute(`return {
       ready: document.documentElement.dataset.ready,
       engineCheck: document.documentElement.dataset.engineCheck,
       origin: location.origin,
@@ -88,41 +53,41 @@ describe('the app window', { timeout: 600_000 }, () => {
   });
 
   test('the window opens at 1100 x 760, centred, with the page as its whole face', async () => {
-    const area = await pageArea(desktop, windowId);
+    const area = await pageArea(app.desktop, app.windowId);
     assert.deepEqual({ width: area.width, height: area.height }, opening);
-    assert.deepEqual(await session.execute('return [innerWidth, innerHeight]'), [opening.width, opening.height]);
+    assert.deepEqual(await app.execute('return [innerWidth, innerHeight]'), [opening.width, opening.height]);
     // Client-side shadows are uneven top to bottom, so allow a few pixels.
     assert.ok(Math.abs(area.x - (screen.width - opening.width) / 2) <= 4, `x ${area.x}`);
     assert.ok(Math.abs(area.y - (screen.height - opening.height) / 2) <= 6, `y ${area.y}`);
-    assert.deepEqual(await managerFrame(desktop, windowId), [0, 0, 0, 0], 'the window manager draws no frame');
-    const shadow = await desktop.x('xprop', '-id', windowId, '_GTK_FRAME_EXTENTS');
+    assert.deepEqual(await managerFrame(app.desktop, app.windowId), [0, 0, 0, 0], 'the window manager draws no frame');
+    const shadow = await app.x('xprop', '-id', app.windowId, '_GTK_FRAME_EXTENTS');
     assert.match(shadow, /= [1-9]\d*, [1-9]\d*, [1-9]\d*, [1-9]\d*$/m, 'the window draws its own shadow');
-    assert.match(await desktop.x('xprop', '-id', windowId, '_NET_WM_ICON'), /Icon \(32 x 32\)/);
+    assert.match(await app.x('xprop', '-id', app.windowId, '_NET_WM_ICON'), /Icon \(32 x 32\)/);
 
     // What the screen shows inside the window is the page itself: no native title bar.
-    const page = await session.screenshot();
+    const page = await app.session.screenshot();
     assert.deepEqual(pngSize(page), opening);
-    const pagePng = path.join(desktop.home, 'page.png');
-    const screenPng = path.join(desktop.home, 'screen.png');
+    const pagePng = path.join(app.desktop.home, 'page.png');
+    const screenPng = path.join(app.desktop.home, 'screen.png');
     await writeFile(pagePng, page);
-    await desktop.x('import', '-window', 'root', '-crop', `${area.width}x${area.height}+${area.x}+${area.y}`,
+    await app.x('import', '-window', 'root', '-crop', `${area.width}x${area.height}+${area.x}+${area.y}`,
       '+repage', screenPng);
-    const differing = await desktop.x('compare', '-metric', 'AE', '-fuzz', '10%', pagePng, screenPng, 'null:')
+    const differing = await app.x('compare', '-metric', 'AE', '-fuzz', '10%', pagePng, screenPng, 'null:')
       .then(() => 0, (error) => Number(String(error.stderr).trim()));
     assert.ok(differing < 0.01 * opening.width * opening.height, `${differing} pixels differ from the page`);
   });
 
   test('the window cannot be made smaller than 880 x 560', async () => {
-    const before = await desktop.x('xwininfo', '-id', windowId);
+    const before = await app.x('xwininfo', '-id', app.windowId);
     const size = (label) => Number(before.match(new RegExp(`${label}:\\s+(\\d+)`))[1]);
-    await xdotool('windowsize', '--sync', windowId, 400, 300).catch(() => {});
-    await waitUntil(async () => (await session.execute('return innerWidth')) < opening.width,
+    await xdotool('windowsize', '--sync', app.windowId, 400, 300).catch(() => {});
+    await waitUntil(async () => (await app.execute('return innerWidth')) < opening.width,
       { timeoutMs: 5_000, what: 'the window to shrink' });
     await sleep(300);
-    const [width, height] = await session.execute('return [innerWidth, innerHeight]');
+    const [width, height] = await app.execute('return [innerWidth, innerHeight]');
     assert.deepEqual({ width, height }, minimum);
-    await xdotool('windowsize', '--sync', windowId, size('Width'), size('Height')).catch(() => {});
-    await waitUntil(async () => (await session.execute('return innerWidth')) === opening.width,
+    await xdotool('windowsize', '--sync', app.windowId, size('Width'), size('Height')).catch(() => {});
+    await waitUntil(async () => (await app.execute('return innerWidth')) === opening.width,
       { timeoutMs: 5_000, what: 'the window to grow back' });
   });
 
@@ -151,7 +116,7 @@ describe('the app window', { timeout: 600_000 }, () => {
   });
 
   test('requests outside the window operations are refused and change nothing', async () => {
-    const answers = await session.executeAsync(`
+    const answers = await app.executeAsync(`
       const post = (message) => window.webkit.messageHandlers.host.postMessage(message)
         .then((value) => ({ value }), (error) => ({ error: String(error?.message ?? error) }));
       return [
@@ -169,18 +134,18 @@ describe('the app window', { timeout: 600_000 }, () => {
       { error: 'malformed request' }, { error: 'malformed request' }, { error: 'malformed request' },
       { error: 'malformed request' }, { error: 'malformed request' },
     ]);
-    assert.match(await desktop.x('xprop', '-id', windowId, 'WM_NAME'), /"Tallyfold"/);
-    assert.doesNotMatch(await windowState(desktop, windowId), /HIDDEN/);
-    assert.deepEqual(await session.execute('return [innerWidth, innerHeight]'), [opening.width, opening.height]);
+    assert.match(await app.x('xprop', '-id', app.windowId, 'WM_NAME'), /"Tallyfold"/);
+    assert.doesNotMatch(await windowState(app.desktop, app.windowId), /HIDDEN/);
+    assert.deepEqual(await app.execute('return [innerWidth, innerHeight]'), [opening.width, opening.height]);
   });
 
   // Where the page is once the window manager has finished moving the window: the same
   // place read twice, 250 ms apart.
   async function settledPageArea() {
-    let last = await pageArea(desktop, windowId);
+    let last = await pageArea(app.desktop, app.windowId);
     return waitUntil(async () => {
       await sleep(250);
-      const now = await pageArea(desktop, windowId);
+      const now = await pageArea(app.desktop, app.windowId);
       const settled = now.x === last.x && now.y === last.y && now.width === last.width && now.height === last.height;
       last = now;
       return settled ? now : null;
@@ -188,7 +153,7 @@ describe('the app window', { timeout: 600_000 }, () => {
   }
 
   test('a drag region moves the window, its double click toggles maximise, a button inside does neither', async () => {
-    await session.execute(`
+    await app.execute(`
       const region = document.createElement('div');
       region.setAttribute('data-drag-region', '');
       Object.assign(region.style, { position: 'fixed', left: '400px', top: '300px', width: '240px',
@@ -199,7 +164,7 @@ describe('the app window', { timeout: 600_000 }, () => {
       region.append(button);
       document.body.append(region);`);
     await sleep(200);
-    const start = await pageArea(desktop, windowId);
+    const start = await pageArea(app.desktop, app.windowId);
     const bare = { x: start.x + 460, y: start.y + 340 };
     const drag = (from, dx, dy) => xdotool('mousemove', from.x, from.y, 'sleep', 0.2, 'mousedown', 1, 'sleep', 0.3,
       'mousemove', from.x + dx / 4, from.y + dy / 4, 'sleep', 0.1, 'mousemove', from.x + dx / 2, from.y + dy / 2,
@@ -207,18 +172,18 @@ describe('the app window', { timeout: 600_000 }, () => {
 
     await drag(bare, 120, 60);
     const moved = await waitUntil(async () => {
-      const area = await pageArea(desktop, windowId);
+      const area = await pageArea(app.desktop, app.windowId);
       return area.x !== start.x || area.y !== start.y ? area : null;
     }, { timeoutMs: 5_000, what: 'the window to move' });
     await sleep(300);
-    const after = await pageArea(desktop, windowId);
+    const after = await pageArea(app.desktop, app.windowId);
     assert.ok(Math.abs(after.x - start.x - 120) <= 4 && Math.abs(after.y - start.y - 60) <= 4,
       `moved from ${start.x},${start.y} to ${after.x},${after.y} (first seen ${moved.x},${moved.y})`);
 
     const button = { x: after.x + 600, y: after.y + 340 };
     await drag(button, 100, 50);
     await sleep(500);
-    assert.deepEqual(await pageArea(desktop, windowId), after, 'a press on the button moved the window');
+    assert.deepEqual(await pageArea(app.desktop, app.windowId), after, 'a press on the button moved the window');
 
     const isMaximized = () => withHostWindow('return HostWindow.isMaximized();');
     await doubleClick({ x: after.x + 460, y: after.y + 340 });
@@ -226,17 +191,17 @@ describe('the app window', { timeout: 600_000 }, () => {
     const maximized = await settledPageArea();
     await doubleClick({ x: maximized.x + 460, y: maximized.y + 340 });
     await waitUntil(async () => (await isMaximized()) === false, { timeoutMs: 5_000, what: 'a double click to restore' });
-    await waitUntil(async () => (await session.execute('return innerWidth')) === opening.width,
+    await waitUntil(async () => (await app.execute('return innerWidth')) === opening.width,
       { timeoutMs: 5_000, what: 'the restored size' });
     await sleep(300);
-    const restored = await pageArea(desktop, windowId);
+    const restored = await pageArea(app.desktop, app.windowId);
     assert.deepEqual({ x: restored.x, y: restored.y }, { x: after.x, y: after.y }, 'double clicks moved the window');
-    await session.execute(`document.querySelector('[data-drag-region][style]')?.remove()`);
+    await app.execute(`document.querySelector('[data-drag-region][style]')?.remove()`);
   });
 
   test('the page\'s own title bar drags the window and maximises on a double click', async () => {
     // A bare point of the first drag region (the title bar), found from its right end.
-    const bareTitleBarPoint = () => session.execute(`
+    const bareTitleBarPoint = () => app.execute(`
       const bar = document.querySelector('[data-drag-region]').getBoundingClientRect();
       const y = Math.round(bar.top + bar.height / 2);
       for (let x = Math.round(bar.right) - 2; x > bar.left; x -= 8) {
@@ -245,78 +210,75 @@ describe('the app window', { timeout: 600_000 }, () => {
       return null;`);
     const point = await bareTitleBarPoint();
     assert.ok(point, 'the title bar has a bare spot');
-    const start = await pageArea(desktop, windowId);
+    const start = await pageArea(app.desktop, app.windowId);
     const at = { x: start.x + point[0], y: start.y + point[1] };
     await xdotool('mousemove', at.x, at.y, 'sleep', 0.2, 'mousedown', 1, 'sleep', 0.3, 'mousemove', at.x - 20, at.y + 10,
       'sleep', 0.1, 'mousemove', at.x - 80, at.y + 40, 'sleep', 0.3, 'mouseup', 1);
-    await waitUntil(async () => (await pageArea(desktop, windowId)).x === start.x - 80,
+    await waitUntil(async () => (await pageArea(app.desktop, app.windowId)).x === start.x - 80,
       { timeoutMs: 5_000, what: 'the window to follow the title bar' });
 
     const isMaximized = () => withHostWindow('return HostWindow.isMaximized();');
-    const moved = await pageArea(desktop, windowId);
+    const moved = await pageArea(app.desktop, app.windowId);
     await doubleClick({ x: moved.x + point[0], y: moved.y + point[1] });
     await waitUntil(isMaximized, { timeoutMs: 5_000, what: 'a double click to maximise' });
     const maximized = await settledPageArea();
     const maximizedPoint = await bareTitleBarPoint();
     await doubleClick({ x: maximized.x + maximizedPoint[0], y: maximized.y + maximizedPoint[1] });
     await waitUntil(async () => (await isMaximized()) === false, { timeoutMs: 5_000, what: 'a double click to restore' });
-    await waitUntil(async () => (await session.execute('return innerWidth')) === opening.width,
+    await waitUntil(async () => (await app.execute('return innerWidth')) === opening.width,
       { timeoutMs: 5_000, what: 'the restored size' });
   });
 
   test('zoom keys and ctrl+wheel leave the page at its size', async () => {
-    await xdotool('windowactivate', '--sync', windowId).catch(() => {});
-    const centre = await pageArea(desktop, windowId);
+    await xdotool('windowactivate', '--sync', app.windowId).catch(() => {});
+    const centre = await pageArea(app.desktop, app.windowId);
     await xdotool('mousemove', centre.x + 700, centre.y + 400, 'key', '--clearmodifiers', 'ctrl+plus', 'ctrl+equal',
       'ctrl+plus', 'ctrl+minus', 'ctrl+minus', 'ctrl+minus', 'keydown', 'ctrl', 'click', 4, 'click', 5, 'click', 5,
       'keyup', 'ctrl');
     await sleep(500);
-    assert.deepEqual(await session.execute('return [innerWidth, innerHeight, devicePixelRatio]'),
+    assert.deepEqual(await app.execute('return [innerWidth, innerHeight, devicePixelRatio]'),
       [opening.width, opening.height, 1]);
   });
 
   test('minimize hides the window until it is activated again', async () => {
     await withHostWindow('await HostWindow.minimize();');
-    await waitUntil(async () => /HIDDEN/.test(await windowState(desktop, windowId)),
+    await waitUntil(async () => /HIDDEN/.test(await windowState(app.desktop, app.windowId)),
       { timeoutMs: 5_000, what: 'the window to be minimised' });
-    await xdotool('windowactivate', '--sync', windowId).catch(() => {});
-    await waitUntil(async () => !/HIDDEN/.test(await windowState(desktop, windowId)),
+    await xdotool('windowactivate', '--sync', app.windowId).catch(() => {});
+    await waitUntil(async () => !/HIDDEN/.test(await windowState(app.desktop, app.windowId)),
       { timeoutMs: 5_000, what: 'the window to come back' });
   });
 
   test('the page\'s local storage survives a restart', async () => {
-    await session.execute(`localStorage.setItem('tallyfold-app-test', 'kept')`);
-    const pid = await appPid();
-    await session.delete();
-    session = null;
-    await waitUntil(() => processGone(pid), { timeoutMs: 15_000, what: 'the app to end with its session' });
-    await access(path.join(desktop.env.XDG_DATA_HOME, 'com.vormelt.tallyfold'));
-    session = await openApp();
-    assert.equal(await session.execute(`return localStorage.getItem('tallyfold-app-test')`), 'kept');
+    await app.execute(`localStorage.setItem('tallyfold-app-test', 'kept')`);
+    await app.stop();
+    await access(path.join(app.desktop.env.XDG_DATA_HOME, 'com.vormelt.tallyfold'));
+    await app.start();
+    assert.equal(await app.execute(`return localStorage.getItem('tallyfold-app-test')`), 'kept');
   });
 
   test('HostWindow.close() ends the app', async () => {
-    const pid = await appPid();
+    const pid = await windowPid(app.desktop, app.windowId);
     // Closed a moment after this script has answered the driver.
-    await session.execute(`setTimeout(() => import('${hostWindowModule}').then(({ HostWindow }) => HostWindow.close()), 300);`);
+    await app.execute(`setTimeout(() => import('${hostWindowModule}').then(({ HostWindow }) => HostWindow.close()), 300);`);
     await waitUntil(() => processGone(pid), { timeoutMs: 15_000, what: 'the app to end' });
-    await session.delete().catch(() => {});
-    session = null;
+    await app.session.delete().catch(() => {});
+    app.forget();
   });
 
   test('started directly, the test build reports its start-up and exits 0 when the window is closed', async () => {
-    const app = desktop.start(testBinary, [], { stdio: ['ignore', 'pipe', 'pipe'] });
+    const started = app.desktop.start(testBinary, [], { stdio: ['ignore', 'pipe', 'pipe'] });
     let output = '';
-    app.stdout.on('data', (chunk) => { output += chunk; });
-    const exit = once(app, 'exit');
+    started.stdout.on('data', (chunk) => { output += chunk; });
+    const exit = once(started, 'exit');
     await waitUntil(() => /^startup-ms \d+$/m.test(output), { timeoutMs: 60_000, what: 'the start-up report' });
-    await desktop.x('wmctrl', '-i', '-c', await appWindow(desktop));
+    await app.x('wmctrl', '-i', '-c', await appWindow(app.desktop));
     const [code] = await Promise.race([exit, sleep(15_000).then(() => ['still running'])]);
     assert.equal(code, 0);
   });
 
   test('without a display the app says so and exits with failure', async () => {
-    const { DISPLAY, ...env } = desktop.env;
+    const { DISPLAY, ...env } = app.desktop.env;
     const result = await new Promise((resolve) => {
       execFile(testBinary, [], { env, timeout: 20_000 }, (error, stdout, stderr) => resolve({ code: error?.code ?? 0, stderr }));
     });

@@ -2,6 +2,18 @@
 // with its compositor (for client-side shadows), WebKitWebDriver, and a private
 // home for the app's data. Each process runs in its own process group, which
 // stop() ends; every wait is bounded.
+//
+// A test file's suite calls useDesktopApp() once and drives the app through it:
+//
+//   describe('…', { timeout: 600_000 }, () => {
+//     const app = useDesktopApp({ today: '2026-11-15' });
+//     test('…', async () => {
+//       await app.open('rmb');
+//       await app.type('#rmbInput', '1234.56');
+//       await app.click('#rmbCopy');
+//       await app.expectEventually(() => app.execute('return …'), expected, 'what is awaited');
+//     });
+//   });
 import { execFile, spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { chmod, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
@@ -10,6 +22,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
 import { isDeepStrictEqual, promisify } from 'node:util';
 
 import { driverReady, newSession } from './webdriver.mjs';
@@ -264,4 +277,142 @@ export async function installStandInBrowser(desktop) {
     'x-scheme-handler/https=stand-in-browser.desktop', '',
   ].join('\n'));
   return () => readFile(noted, 'utf8').then((text) => text.split('\n').filter(Boolean), () => []);
+}
+
+/** The "today" of the page in every app the fixture starts, unless a suite names its own. */
+export const DEFAULT_TODAY = '2026-06-12';
+
+/** "2026-06-12" (10:00 that day) or "2026-06-12T09:30:00", as Date constructor arguments. */
+function todayParts(today) {
+  const [date, time = '10:00:00'] = today.split('T');
+  const [year, month, day] = date.split('-').map(Number);
+  const [hours, minutes, seconds] = time.split(':').map(Number);
+  return [year, month - 1, day, hours, minutes, seconds];
+}
+
+/**
+ * Registers the real app on a throw-away desktop for the calling suite: the desktop,
+ * WebKitWebDriver and the test build start before its first test and stop after its
+ * last. The page's clock stands on `today` from the moment the page is ready, before any
+ * view asks it. With `browser`, a stand-in default web browser notes the addresses it
+ * is given (read them with app.browserOpened()). With `screenProbe`, every start watches
+ * the centre of the screen, where the window shows its page, and app.firstColour is the
+ * first colour that appeared there.
+ */
+export function useDesktopApp({ today = DEFAULT_TODAY, browser = false, screenProbe = false } = {}) {
+  const binary = process.env.TALLYFOLD_APP_TEST_BINARY;
+  const probeBinary = process.env.TALLYFOLD_SCREEN_PROBE;
+  let desktop = null;
+  let driverUrl = null;
+  let opened = null;
+  let notedAddresses = async () => [];
+
+  const app = {
+    get desktop() { return desktop; },
+    get session() { return opened.session; },
+    get windowId() { return opened.windowId; },
+    /** The addresses the desktop's browser was asked to open (with `browser` only). */
+    browserOpened: () => notedAddresses(),
+
+    firstColour: null,
+
+    /** Starts the app (again) on this desktop and its data folder. */
+    async start() {
+      if (screenProbe) {
+        const probe = await startScreenProbe(desktop, probeBinary);
+        try {
+          opened = await openApp(desktop, driverUrl, binary);
+          app.firstColour = probe.changes()[0]?.color;
+        } finally {
+          await probe.stop();
+        }
+      } else {
+        opened = await openApp(desktop, driverUrl, binary);
+      }
+      await opened.session.execute(`
+        const RealDate = Date;
+        const fixed = new RealDate(...arguments[0]).getTime();
+        window.Date = class extends RealDate {
+          constructor(...args) { super(...(args.length ? args : [fixed])); }
+          static now() { return fixed; }
+        };`, todayParts(today));
+    },
+    /** Ends the app with its driver session and waits until the process has gone. */
+    async stop() {
+      const running = opened;
+      opened = null;
+      if (running) await closeApp(desktop, running);
+    },
+    async restart() {
+      await app.stop();
+      await app.start();
+    },
+    /** Forgets the app without stopping it, for a test that ends it another way. */
+    forget() {
+      opened = null;
+    },
+
+    execute: (script, ...args) => opened.session.execute(script, ...args),
+    executeAsync: (body, ...args) => opened.session.executeAsync(body, ...args),
+    /** Runs an X tool on the desktop: app.x('xprop', '-root'). */
+    x: (command, ...args) => desktop.x(command, ...args),
+    xdotool: (...args) => desktop.x('xdotool', ...args.flat().map(String)),
+
+    /** Presses keys on whatever has the focus (see Session.pressKeys). */
+    pressKeys: (...keys) => opened.session.pressKeys(...keys),
+    /** Clicks an element through the driver, as a user's click on its centre. */
+    click: async (selector) => (await opened.session.element(selector)).click(),
+    /** Replaces a field's text by typing `text` as key events. */
+    async type(selector, text) {
+      const field = await opened.session.element(selector);
+      await field.clear();
+      if (text !== '') await field.sendKeys(text);
+    },
+    /** Opens a view from the sidebar and waits until its tool is loaded and bound. */
+    async open(view) {
+      await app.click(`.sidebar [data-view="${view}"]`);
+      await opened.session.executeAsync(
+        `await (await import('/assets/shell/views.js')).ensureToolLoaded(arguments[0]);`, view);
+      assert.equal(await opened.session.execute(`return document.querySelector('.view.active').id`), `view-${view}`);
+    },
+
+    /** Screen points of the centres of elements; hidden menu popups are shown for the measure. */
+    async screenPoints(selectors) {
+      const area = await pageArea(desktop, opened.windowId);
+      const points = await opened.session.execute(`
+        const popups = [...document.querySelectorAll('.menu-popup[hidden]')];
+        for (const popup of popups) popup.hidden = false;
+        const points = arguments[0].map((selector) => {
+          const box = document.querySelector(selector).getBoundingClientRect();
+          return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];
+        });
+        for (const popup of popups) popup.hidden = true;
+        return points;`, selectors);
+      return points.map(([x, y]) => [area.x + x, area.y + y]);
+    },
+    /** Clicks an element's centre with the desktop's own pointer. */
+    async pointerClick(selector) {
+      const [[x, y]] = await app.screenPoints([selector]);
+      await app.xdotool('mousemove', x, y, 'sleep', 0.1, 'click', 1);
+    },
+
+    waitUntil,
+    expectEventually,
+  };
+
+  before(async () => {
+    assert.ok(binary, 'TALLYFOLD_APP_TEST_BINARY must name the tallyfold-test executable');
+    if (screenProbe) assert.ok(probeBinary, 'TALLYFOLD_SCREEN_PROBE must name the tallyfold-screen-probe executable');
+    desktop = await startDesktop();
+    if (browser) notedAddresses = await installStandInBrowser(desktop);
+    driverUrl = await startDriver(desktop);
+    await app.start();
+  }, { timeout: 180_000 });
+
+  after(async () => {
+    if (opened) await app.stop().catch(() => {});
+    await desktop?.stop();
+  }, { timeout: 60_000 });
+
+  return app;
 }

@@ -5,45 +5,20 @@
 // TALLYFOLD_APP_TEST_BINARY names the test build.
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 
-import { closeApp, expectEventually, openApp, startDesktop, startDriver, waitUntil } from './desktop.mjs';
-
-const testBinary = process.env.TALLYFOLD_APP_TEST_BINARY;
+import { useDesktopApp } from './desktop.mjs';
 const noticePath = fileURLToPath(new URL('../../calendar/holidays/test/fixtures/notice-2027.txt', import.meta.url));
 
 // Today, for the reminders: mid-December 2026, past the end of the built-in table.
-const TODAY = [2026, 11, 15, 10];
+const TODAY = '2026-12-15';
 
 describe('importing a holiday notice in the app window', { timeout: 600_000 }, () => {
-  let desktop;
-  let driverUrl;
-  let app;
+  const app = useDesktopApp({ today: TODAY });
+  const { click, open, type, xdotool } = app;
 
-  const xdotool = (...args) => desktop.x('xdotool', ...args.map(String));
-  const click = async (selector) => (await app.session.element(selector)).click();
-
-  async function type(selector, text) {
-    const field = await app.session.element(selector);
-    await field.clear();
-    await field.sendKeys(text);
-  }
-
-  async function open(view) {
-    await click(`.sidebar [data-view="${view}"]`);
-    await app.session.executeAsync(`await (await import('/assets/shell/views.js')).ensureToolLoaded(arguments[0]);`, view);
-  }
-
-  // The page's clock stands still on TODAY before any view asks it.
-  async function start() {
-    app = await openApp(desktop, driverUrl, testBinary);
-    await app.session.execute(`
-      const RealDate = Date;
-      const fixed = new RealDate(...arguments[0]).getTime();
-      window.Date = class extends RealDate {
-        constructor(...args) { super(...(args.length ? args : [fixed])); }
-        static now() { return fixed; }
-      };`, TODAY);
+  // The views this road reads, with the workdays of February 2027 counted.
+  async function prepareViews() {
     await open('calendar');
     await open('date-calc');
     await type('#dateDiffStart', '2027-02-01');
@@ -52,7 +27,7 @@ describe('importing a holiday notice in the app window', { timeout: 600_000 }, (
     await open('settings');
   }
 
-  const seen = () => app.session.execute(`
+  const seen = () => app.execute(`
     const badge = (ymd) => {
       const day = document.querySelector('#calendarGrid [data-ymd="' + ymd + '"]');
       return day ? [...day.classList].filter((name) => name !== 'is-today' && name !== 'is-selected').join(' ')
@@ -69,7 +44,7 @@ describe('importing a holiday notice in the app window', { timeout: 600_000 }, (
       coverage: document.getElementById('dateDiffCoverage').hidden ? null : document.getElementById('dateDiffCoverage').textContent,
     };`);
 
-  const expectSeen = (expected, what) => expectEventually(seen, expected, what);
+  const expectSeen = (expected, what) => app.expectEventually(seen, expected, what);
 
   async function showFebruary2027() {
     await open('calendar');
@@ -81,17 +56,7 @@ describe('importing a holiday notice in the app window', { timeout: 600_000 }, (
     await click('#dateDiffCalc');
   }
 
-  before(async () => {
-    assert.ok(testBinary, 'TALLYFOLD_APP_TEST_BINARY must name the tallyfold-test executable');
-    desktop = await startDesktop();
-    driverUrl = await startDriver(desktop);
-    await start();
-  }, { timeout: 180_000 });
-
-  after(async () => {
-    if (app) await closeApp(desktop, app).catch(() => {});
-    await desktop?.stop();
-  }, { timeout: 60_000 });
+  before(prepareViews);
 
   test('before the import 2027 is plain weekends and nothing is coming', async () => {
     await expectSeen({
@@ -101,15 +66,15 @@ describe('importing a holiday notice in the app window', { timeout: 600_000 }, (
   });
 
   test('the pasted notice, previewed and applied, shows in the calendar, the workdays and the reminders', async () => {
-    desktop.start('xclip', ['-selection', 'clipboard', noticePath]);
+    app.desktop.start('xclip', ['-selection', 'clipboard', noticePath]);
     await click('#settingsImportText');
     await xdotool('windowactivate', '--sync', app.windowId).catch(() => {});
-    await waitUntil(async () => {
+    await app.waitUntil(async () => {
       await xdotool('key', '--clearmodifiers', 'ctrl+v');
-      return app.session.execute(`return document.getElementById('settingsImportText').value.includes('七、国庆节')`);
+      return app.execute(`return document.getElementById('settingsImportText').value.includes('七、国庆节')`);
     }, { timeoutMs: 15_000, intervalMs: 1_000, what: 'the notice to be pasted' });
     await click('#settingsImportPreview');
-    assert.equal(await app.session.execute(`return document.getElementById('settingsImportSummary').textContent`),
+    assert.equal(await app.execute(`return document.getElementById('settingsImportSummary').textContent`),
       '2027 年：共 35 天');
     await click('#settingsImportApply');
     await expectSeen({
@@ -131,9 +96,8 @@ describe('importing a holiday notice in the app window', { timeout: 600_000 }, (
   });
 
   test('the import survives a restart', async () => {
-    await closeApp(desktop, app);
-    app = null;
-    await start();
+    await app.restart();
+    await prepareViews();
     await showFebruary2027();
     await recalculate();
     await expectSeen({
@@ -153,9 +117,8 @@ describe('importing a holiday notice in the app window', { timeout: 600_000 }, (
       workedSunday: 'tf-cal-cell is-other-month is-weekend|', workdays: '19 天', coverage: '节假日数据未覆盖 2027 年，按普通周末计算',
     };
     await expectSeen(restored, 'the built-in table back');
-    await closeApp(desktop, app);
-    app = null;
-    await start();
+    await app.restart();
+    await prepareViews();
     await expectSeen({ ...restored, calendarTitle: '2026年12月', springFestival: null, workedSunday: null },
       'the built-in table after a restart');
   });

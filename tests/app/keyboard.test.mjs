@@ -2,33 +2,20 @@
 // tool, Enter opens and computes, Escape clears, F4 opens a date field's picker. Keys go through the driver as key events
 // to whatever has the focus; nothing is clicked. TALLYFOLD_APP_TEST_BINARY names the test build.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { closeApp, openApp, startDesktop, startDriver, waitUntil } from './desktop.mjs';
+import { useDesktopApp } from './desktop.mjs';
 import { Keys } from './webdriver.mjs';
-
-const testBinary = process.env.TALLYFOLD_APP_TEST_BINARY;
 
 const navigation = ['home', 'rmb', 'rmb-reverse', 'check-date', 'format', 'tax', 'date-calc', 'calendar', 'interest',
   'loan', 'depreciation', 'allocate', 'iit', 'validate', 'settings', 'about', 'license'].map((view) => `nav:${view}`);
 
 describe('the app by keyboard alone', { timeout: 600_000 }, () => {
-  let desktop;
-  let app;
-
-  before(async () => {
-    assert.ok(testBinary, 'TALLYFOLD_APP_TEST_BINARY must name the tallyfold-test executable');
-    desktop = await startDesktop();
-    app = await openApp(desktop, await startDriver(desktop), testBinary);
-  }, { timeout: 120_000 });
-
-  after(async () => {
-    if (app) await closeApp(desktop, app).catch(() => {});
-    await desktop?.stop();
-  }, { timeout: 60_000 });
+  const app = useDesktopApp();
+  const { waitUntil } = app;
 
   // The focused element by what it is to the user: a menu, a navigation entry or its id.
-  const focused = () => app.session.execute(`const element = document.activeElement;
+  const focused = () => app.execute(`const element = document.activeElement;
     if (!element || element === document.body) return 'body';
     if (element.classList.contains('menu-trigger')) return 'menu:' + element.dataset.i18n;
     if (element.classList.contains('nav-item')) return 'nav:' + element.dataset.view;
@@ -41,13 +28,13 @@ describe('the app by keyboard alone', { timeout: 600_000 }, () => {
     const stops = [];
     while (stops.at(-1) !== target) {
       assert.ok(stops.length < limit, `${target} not reached: ${stops.join(', ')}`);
-      await app.session.pressKeys(backwards ? [Keys.shift, Keys.tab] : Keys.tab);
+      await app.pressKeys(backwards ? [Keys.shift, Keys.tab] : Keys.tab);
       stops.push(await focused());
     }
     return stops;
   }
 
-  const rmbView = () => app.session.execute(`return {
+  const rmbView = () => app.execute(`return {
     view: document.querySelector('.view.active').id,
     field: document.getElementById('rmbInput').value,
     result: document.getElementById('rmbResult').textContent,
@@ -63,22 +50,22 @@ describe('the app by keyboard alone', { timeout: 600_000 }, () => {
 
   test('Enter on a navigation entry opens its tool, Tab reaches its field, Enter computes, Escape clears', async () => {
     await tabTo('nav:rmb', { backwards: true });
-    await app.session.pressKeys(Keys.enter);
+    await app.pressKeys(Keys.enter);
     await waitUntil(async () => (await rmbView()).view === 'view-rmb', { timeoutMs: 10_000, what: 'the RMB view' });
-    await app.session.executeAsync(`await (await import('/assets/shell/views.js')).ensureToolLoaded('rmb');`);
+    await app.executeAsync(`await (await import('/assets/shell/views.js')).ensureToolLoaded('rmb');`);
     // The rest of the navigation and the language select, then the tool's own field first.
     assert.deepEqual(await tabTo('rmbInput'), [...navigation.slice(2), 'localeSelect', 'rmbInput']);
 
-    await app.session.pressKeys(...'1234.56', Keys.enter);
+    await app.pressKeys(...'1234.56', Keys.enter);
     await waitUntil(async () => (await rmbView()).result !== '', { timeoutMs: 10_000, what: 'the result' });
     assert.deepEqual(await rmbView(), { view: 'view-rmb', field: '1234.56', result: '壹仟贰佰叁拾肆圆伍角陆分' });
 
-    await app.session.pressKeys(Keys.escape);
+    await app.pressKeys(Keys.escape);
     await waitUntil(async () => (await rmbView()).field === '', { timeoutMs: 10_000, what: 'the field to clear' });
     assert.deepEqual(await rmbView(), { view: 'view-rmb', field: '', result: '' });
   });
 
-  const dateView = () => app.session.execute(`const backdrop = document.querySelector('.tf-picker-backdrop');
+  const dateView = () => app.execute(`const backdrop = document.querySelector('.tf-picker-backdrop');
     return {
       start: document.getElementById('dateDiffStart').value,
       picker: backdrop !== null && !backdrop.hidden,
@@ -88,34 +75,34 @@ describe('the app by keyboard alone', { timeout: 600_000 }, () => {
 
   test('F4 in a date field opens the picker on its date; Escape leaves the field, a day and OK write it', async () => {
     await tabTo('nav:date-calc', { backwards: true });
-    await app.session.pressKeys(Keys.enter);
+    await app.pressKeys(Keys.enter);
     await tabTo('dateDiffStart');
-    await app.session.pressKeys(...'2026/6/1', Keys.f4);
+    await app.pressKeys(...'2026/6/1', Keys.f4);
     await waitUntil(async () => (await dateView()).picker, { timeoutMs: 10_000, what: 'the picker to open' });
     assert.deepEqual(await dateView(), { start: '2026/6/1', picker: true, title: '2026年6月', selected: ['2026-06-01'] });
 
-    await app.session.pressKeys(Keys.escape);
+    await app.pressKeys(Keys.escape);
     await waitUntil(async () => !(await dateView()).picker, { timeoutMs: 10_000, what: 'the picker to close' });
     assert.equal(await focused(), 'dateDiffStart');
     assert.equal((await dateView()).start, '2026/6/1');
 
-    await app.session.pressKeys(Keys.f4);
+    await app.pressKeys(Keys.f4);
     await waitUntil(async () => (await dateView()).picker, { timeoutMs: 10_000, what: 'the picker to open again' });
     await tabTo('day:2026-06-15');
-    await app.session.pressKeys(Keys.enter);
+    await app.pressKeys(Keys.enter);
     await waitUntil(async () => (await dateView()).selected[0] === '2026-06-15', { timeoutMs: 10_000, what: 'the day' });
     await tabTo('picker:confirm');
-    await app.session.pressKeys(Keys.enter);
+    await app.pressKeys(Keys.enter);
     await waitUntil(async () => !(await dateView()).picker, { timeoutMs: 10_000, what: 'OK to close the picker' });
     assert.deepEqual(await dateView(), { start: '2026-06-15', picker: false, title: '2026年6月', selected: ['2026-06-15'] });
     assert.equal(await focused(), 'dateDiffStart');
 
     // The rest of the road by keyboard too: the end date, then the calculate button.
     await tabTo('dateDiffEnd');
-    await app.session.pressKeys(...'2026-06-19');
+    await app.pressKeys(...'2026-06-19');
     await tabTo('dateDiffCalc');
-    await app.session.pressKeys(Keys.enter);
-    const values = () => app.session.execute(
+    await app.pressKeys(Keys.enter);
+    const values = () => app.execute(
       `return [...document.querySelectorAll('#dateDiffResultRows dd')].map((value) => value.textContent)`);
     await waitUntil(async () => (await values()).length > 0, { timeoutMs: 10_000, what: 'the difference' });
     assert.deepEqual(await values(), ['2026-06-15', '2026-06-19', '4 天', '5 天', '3 天']);

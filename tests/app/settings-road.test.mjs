@@ -3,39 +3,22 @@
 // restart on the same data folder, and Restore default takes all of it back.
 // TALLYFOLD_APP_TEST_BINARY names the test build.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { closeApp, expectEventually, openApp, startDesktop, startDriver, waitUntil } from './desktop.mjs';
-
-const testBinary = process.env.TALLYFOLD_APP_TEST_BINARY;
+import { useDesktopApp } from './desktop.mjs';
 
 // Tuesday 16 June 2026 has no statutory record; 19 June is 端午节.
 const TUESDAY = '2026-06-16';
 
 describe('holiday marks in the app window', { timeout: 600_000 }, () => {
-  let desktop;
-  let driverUrl;
-  let app;
-
-  const click = async (selector) => (await app.session.element(selector)).click();
-
-  async function type(selector, text) {
-    const field = await app.session.element(selector);
-    await field.clear();
-    await field.sendKeys(text);
-  }
-
-  async function open(view) {
-    await click(`.sidebar [data-view="${view}"]`);
-    await app.session.executeAsync(`await (await import('/assets/shell/views.js')).ensureToolLoaded(arguments[0]);`, view);
-    assert.equal(await app.session.execute(`return document.querySelector('.view.active').id`), `view-${view}`);
-  }
+  const app = useDesktopApp();
+  const { click, open, type } = app;
 
   // Pages with the arrows from whatever month the app opened on; the steps come from the title shown.
   async function pageTo(prefix, title) {
     const [year, month] = title.match(/\d+/g).map(Number);
-    await waitUntil(async () => {
-      const shown = await app.session.execute(`return document.getElementById(arguments[0]).textContent`, `${prefix}Title`);
+    await app.waitUntil(async () => {
+      const shown = await app.execute(`return document.getElementById(arguments[0]).textContent`, `${prefix}Title`);
       if (shown === title) return true;
       const [shownYear, shownMonth] = (shown.match(/\d+/g) ?? ['0', '0']).map(Number);
       await click(shownYear * 12 + shownMonth < year * 12 + month ? `#${prefix}Next` : `#${prefix}Prev`);
@@ -43,10 +26,10 @@ describe('holiday marks in the app window', { timeout: 600_000 }, () => {
     }, { timeoutMs: 30_000, intervalMs: 50, what: `${prefix} to show ${title}` });
   }
 
-  const seen = () => app.session.execute(`
+  const seen = () => app.execute(`
     const cell = (grid) => {
       const day = document.querySelector('#' + grid + ' [data-ymd="${TUESDAY}"]');
-      // Without today's mark: the machine's clock may well stand on that Tuesday.
+      // Without today's mark, which belongs to whatever day the suite says it is.
       const classes = day && [...day.classList].filter((name) => name !== 'is-today').join(' ');
       return day ? classes + '|' + [...day.children].map((part) => part.textContent).join(' ') : null;
     };
@@ -58,7 +41,7 @@ describe('holiday marks in the app window', { timeout: 600_000 }, () => {
       workdays: document.querySelector('#dateDiffResultRows .meta-row:last-child .meta-value')?.textContent ?? null,
     };`);
 
-  const expectSeen = (expected, what) => expectEventually(seen, expected, what);
+  const expectSeen = (expected, what) => app.expectEventually(seen, expected, what);
 
   // Opens every view the road looks at, on June 2026, with the workdays after 15 June up to 19 June counted.
   async function openViews() {
@@ -72,12 +55,6 @@ describe('holiday marks in the app window', { timeout: 600_000 }, () => {
     await pageTo('settingsHoliday', '2026年6月');
   }
 
-  async function restart() {
-    await closeApp(desktop, app);
-    app = null;
-    app = await openApp(desktop, driverUrl, testBinary);
-  }
-
   const plain = {
     settings: 'tf-cal-cell|16 初二', status: '内置默认', calendar: 'tf-cal-cell|16 初二',
     label: '法定节假日', workdays: '3 天',
@@ -86,18 +63,6 @@ describe('holiday marks in the app window', { timeout: 600_000 }, () => {
     settings: 'tf-cal-cell is-holiday is-user-rest|16 初二 休', status: '含自定义标记',
     calendar: 'tf-cal-cell is-holiday|16 初二 休', label: '节假日：已自定义', workdays: '2 天',
   };
-
-  before(async () => {
-    assert.ok(testBinary, 'TALLYFOLD_APP_TEST_BINARY must name the tallyfold-test executable');
-    desktop = await startDesktop();
-    driverUrl = await startDriver(desktop);
-    app = await openApp(desktop, driverUrl, testBinary);
-  }, { timeout: 120_000 });
-
-  after(async () => {
-    if (app) await closeApp(desktop, app).catch(() => {});
-    await desktop?.stop();
-  }, { timeout: 60_000 });
 
   test('a Tuesday marked as a day off shows everywhere at once and after a restart', async () => {
     await openViews();
@@ -109,22 +74,22 @@ describe('holiday marks in the app window', { timeout: 600_000 }, () => {
     await click('#dateDiffCalc');
     await expectSeen(marked, 'after marking');
 
-    await restart();
+    await app.restart();
     await openViews();
     await expectSeen(marked, 'after a restart');
   });
 
   test('Restore default undoes the mark everywhere, for good', async () => {
     await click('#settingsHolidayReset');
-    const toasts = () => app.session.execute(`return [...document.querySelectorAll('#toastStack .toast')].map((toast) => toast.textContent)`);
-    await waitUntil(async () => (await toasts()).length > 0, { timeoutMs: 5_000, what: 'a toast' });
+    const toasts = () => app.execute(`return [...document.querySelectorAll('#toastStack .toast')].map((toast) => toast.textContent)`);
+    await app.waitUntil(async () => (await toasts()).length > 0, { timeoutMs: 5_000, what: 'a toast' });
     assert.deepEqual(await toasts(), ['已恢复为内置默认']);
-    assert.equal(await app.session.execute(`return document.getElementById('settingsHolidayReset').disabled`), true);
+    assert.equal(await app.execute(`return document.getElementById('settingsHolidayReset').disabled`), true);
     await open('date-calc');
     await click('#dateDiffCalc');
     await expectSeen(plain, 'after Restore default');
 
-    await restart();
+    await app.restart();
     await openViews();
     await expectSeen(plain, 'after restoring and a restart');
   });

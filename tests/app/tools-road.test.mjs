@@ -2,14 +2,10 @@
 // message: the views are reached from the sidebar, typed into with the driver's key
 // events and read back as the page shows them. One app start for the whole table.
 // TALLYFOLD_APP_TEST_BINARY names the test build.
-import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { isDeepStrictEqual } from 'node:util';
+import { describe, test } from 'node:test';
 
-import { closeApp, openApp, startDesktop, startDriver, waitUntil } from './desktop.mjs';
+import { useDesktopApp } from './desktop.mjs';
 import { Keys } from './webdriver.mjs';
-
-const testBinary = process.env.TALLYFOLD_APP_TEST_BINARY;
 
 // Steps: ['type', selector, text] replaces a field's text by typing, ['click', selector],
 // ['month', 'YYYY年M月'] pages the calendar to that month with its arrows. `shows` and
@@ -164,33 +160,14 @@ const cases = [
 ];
 
 describe('every tool in the app window', { timeout: 900_000 }, () => {
-  let desktop;
-  let app;
-
-  before(async () => {
-    assert.ok(testBinary, 'TALLYFOLD_APP_TEST_BINARY must name the tallyfold-test executable');
-    desktop = await startDesktop();
-    app = await openApp(desktop, await startDriver(desktop), testBinary);
-  }, { timeout: 120_000 });
-
-  after(async () => {
-    if (app) await closeApp(desktop, app).catch(() => {});
-    await desktop?.stop();
-  }, { timeout: 60_000 });
-
-  const click = async (selector) => (await app.session.element(selector)).click();
-
-  async function type(selector, text) {
-    const field = await app.session.element(selector);
-    await field.clear();
-    if (text !== '') await field.sendKeys(text);
-  }
+  const app = useDesktopApp();
+  const { click, open, type } = app;
 
   // Pages with the arrows; the number of steps comes from the title the view shows.
   async function pageCalendarTo(title) {
     const [year, month] = title.match(/\d+/g).map(Number);
-    await waitUntil(async () => {
-      const shown = await app.session.execute(`return document.getElementById('calendarTitle').textContent`);
+    await app.waitUntil(async () => {
+      const shown = await app.execute(`return document.getElementById('calendarTitle').textContent`);
       if (shown === title) return true;
       const [shownYear, shownMonth] = (shown.match(/\d+/g) ?? ['0', '0']).map(Number);
       await click(shownYear * 12 + shownMonth < year * 12 + month ? '#calendarNext' : '#calendarPrev');
@@ -206,28 +183,11 @@ describe('every tool in the app window', { timeout: 900_000 }, () => {
     }
   }
 
-  function shownTexts(selectors) {
-    return app.session.execute(`return Object.fromEntries(arguments[0].map((selector) =>
-      [selector, [...document.querySelectorAll(selector)].map((element) => element.textContent)]))`, selectors);
-  }
+  const shownTexts = (selectors) => app.execute(`return Object.fromEntries(arguments[0].map((selector) =>
+    [selector, [...document.querySelectorAll(selector)].map((element) => element.textContent)]))`, selectors);
 
   // The page may still be drawing; the last texts seen make the failure message.
-  async function expectShown(expected, what) {
-    let last;
-    await waitUntil(async () => {
-      last = await shownTexts(Object.keys(expected));
-      return isDeepStrictEqual(last, expected);
-    }, { timeoutMs: 10_000, what }).catch(() => {});
-    assert.deepEqual(last, expected, what);
-  }
-
-  async function open(view) {
-    await click(`.sidebar [data-view="${view}"]`);
-    await app.session.executeAsync(`await (await import('/assets/shell/views.js')).ensureToolLoaded(arguments[0]);`,
-      view);
-    const active = await app.session.execute(`return document.querySelector('.view.active').id`);
-    assert.equal(active, `view-${view}`);
-  }
+  const expectShown = (expected, what) => app.expectEventually(() => shownTexts(Object.keys(expected)), expected, what);
 
   for (const { tool, view, main, shows, failure, fails } of cases) {
     test(tool, async () => {
