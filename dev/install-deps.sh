@@ -10,6 +10,8 @@ app_packages=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev libbrotli-
   fonts-noto-color-emoji fonts-symbola librsvg2-bin)
 test_packages=(chromium xvfb xfwm4 dbus-daemon xdotool wmctrl x11-utils imagemagick
   webkit2gtk-driver)
+# The real-app tests put text on the desktop's clipboard and read it back.
+test_packages+=(xclip)
 # dev/package.sh: cpack finds the package's dependencies with dpkg-shlibdeps; the
 # install test validates the menu entry.
 app_packages+=(dpkg-dev)
