@@ -136,7 +136,7 @@ function startupRows(figures, rounds) {
     row('Memory (PSS) of all processes after start-up, MiB', `${app.pss.median.toFixed(0)} (${perProcess(app)})`,
       `${defaultFloor.pss.median.toFixed(0)} (${perProcess(defaultFloor)}); with the app's settings ` +
       `${floor.pss.median.toFixed(0)} (${perProcess(floor)})`,
-      `${ratio(ratios.pss)} (${ratio(ratios.pssSameSettings)} of the floor with the app's settings)`,
+      `${ratio(ratios.pss)} (${ratio(ratios.pssSameSettings)} the floor with the app's settings)`,
       `≤ default floor: ${verdict(ratios.pss <= targets.pssOverDefaultFloor)}`),
     row('Memory (RSS) of all processes, MiB', app.rss.median.toFixed(0), defaultFloor.rss.median.toFixed(0), '—', '—'),
   ];

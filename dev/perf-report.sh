@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds in Release and prints the performance report (start-up and memory against the
-# reference window, sizes, engine
-# benchmarks natively and in the page) as Markdown tables. Measure on a quiet machine.
+# reference window, sizes, engine benchmarks natively and in the page) as Markdown
+# tables. Measure on a quiet machine.
 # With TALLYFOLD_BUILD_DIR set, only the targets the report needs are built there instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
