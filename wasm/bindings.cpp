@@ -1088,11 +1088,23 @@ val importedDayJs(const tallyfold::ImportedDay& day) {
   return out;
 }
 
+val noticeWarningJs(const tallyfold::NoticeLineWarning& warning) {
+  val out = val::object();
+  out.set("line", warning.line);
+  out.set("text", warning.text);
+  out.set("code", std::string(warning.code));
+  out.set("ymd", tallyfold::formatYmd(warning.day));
+  out.set("weekday", tallyfold::weekdayFromDays(tallyfold::daysFromCivil(warning.day)));
+  out.set("writtenWeekday", warning.writtenWeekday);
+  return out;
+}
+
 // {ok: true, year, yearFromTitle, replacesYear, days: [{ymd, weekday, isWork, name,
-// warnings}], storedText}, or {ok: false, error, lines: [{line, text, reason}]}.
+// warnings}], lineWarnings: [{line, text, code, ymd, weekday, writtenWeekday}],
+// storedText}, or {ok: false, error, lines: [{line, text, reason}]}.
 val prepareHolidayImportJs(const HolidayStore& store, const val& text, const val& yearField) {
   const tallyfold::HolidayImport import = tallyfold::prepareHolidayImport(
-      store.table(), noticeArgument(text), tallyfold::parseNoticeYear(noticeArgument(yearField)));
+      store.table(), noticeArgument(text), tallyfold::readNoticeYearField(noticeArgument(yearField)));
   val out = val::object();
   if (!import.notice.error.empty()) {
     out.set("ok", false);
@@ -1116,6 +1128,11 @@ val prepareHolidayImportJs(const HolidayStore& store, const val& text, const val
   val days = val::array();
   for (std::size_t i = 0; i < import.days.size(); ++i) days.set(i, importedDayJs(import.days[i]));
   out.set("days", days);
+  val lineWarnings = val::array();
+  for (std::size_t i = 0; i < import.notice.warnings.size(); ++i) {
+    lineWarnings.set(i, noticeWarningJs(import.notice.warnings[i]));
+  }
+  out.set("lineWarnings", lineWarnings);
   out.set("storedText", import.tableText);
   return out;
 }

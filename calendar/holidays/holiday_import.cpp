@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "calendar/holidays/festival_day.hpp"
 #include "calendar/holidays/holiday_coverage.hpp"
+#include "calendar/holidays/statutory_table.hpp"
 
 namespace tallyfold {
 namespace {
@@ -29,12 +31,23 @@ bool recordsOf(const NoticeHoliday& holiday, int year, std::vector<LegalHoliday>
 
 bool earlier(const LegalHoliday& a, const LegalHoliday& b) { return daysFromCivil(a.day) < daysFromCivil(b.day); }
 
+std::map<int, std::vector<std::string>> recordTextsByYear(const HolidayTable& table) {
+  std::map<int, std::vector<std::string>> years;
+  for (const LegalHoliday& record : table.records()) years[holidayYear(record)].push_back(encodeHolidayRecord(record));
+  for (auto& [year, texts] : years) std::sort(texts.begin(), texts.end());
+  return years;
+}
+
 }  // namespace
 
 HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view text,
                                    std::optional<int> fieldYear) {
+  return prepareHolidayImport(inForce, text, NoticeYear{fieldYear, {}});
+}
+
+HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view text, const NoticeYear& field) {
   HolidayImport result;
-  result.notice = parseHolidayNotice(text, fieldYear);
+  result.notice = parseHolidayNotice(text, field);
   if (!result.notice.error.empty()) return result;
   std::vector<LegalHoliday> records;
   for (const NoticeHoliday& holiday : result.notice.holidays) {
@@ -44,6 +57,7 @@ HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view
   }
   if (!result.notice.errors.empty()) {
     result.notice.error = "lines";
+    result.notice.warnings.clear();
     return result;
   }
   std::stable_sort(records.begin(), records.end(), earlier);
@@ -68,6 +82,22 @@ std::string mergeHolidayYear(const HolidayTable& inForce, int year, const std::v
   std::string text;
   for (const LegalHoliday& record : merged) text += encodeHolidayRecord(record);
   return text;
+}
+
+HolidayTable refreshBuiltinYears(const HolidayTable& stored) {
+  static const std::map<int, std::vector<std::string>> superseded =
+      recordTextsByYear(HolidayTable(supersededHolidayYears));
+  std::string text;
+  for (const auto& [year, texts] : recordTextsByYear(stored)) {
+    const auto old = superseded.find(year);
+    if (old == superseded.end() || old->second != texts) continue;
+    std::vector<LegalHoliday> builtin;
+    for (const LegalHoliday& record : HolidayTable().records()) {
+      if (holidayYear(record) == year) builtin.push_back(record);
+    }
+    text = mergeHolidayYear(text.empty() ? stored : HolidayTable(text), year, builtin);
+  }
+  return text.empty() ? stored : HolidayTable(text);
 }
 
 }  // namespace tallyfold

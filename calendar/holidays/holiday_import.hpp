@@ -28,11 +28,18 @@ struct HolidayImport {
 
 // A rest or work day farther than 99 days from its festival day cannot be a record;
 // its line is reported as "farFromFestival".
+HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view text, const NoticeYear& field);
 HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view text,
                                    std::optional<int> fieldYear);
 
 // The records of the table without those belonging to the year, with the new ones
 // (which take the place of any record of the same day), in date order.
 std::string mergeHolidayYear(const HolidayTable& inForce, int year, const std::vector<LegalHoliday>& records);
+
+// A stored table with each year that is exactly as an earlier built-in table had it
+// (supersededHolidayYears) replaced by today's built-in year: an imported arrangement
+// is stored with the built-in years of its day, and a mended built-in year must reach
+// those tables too. Any other year, imported or not, stays as stored.
+HolidayTable refreshBuiltinYears(const HolidayTable& stored);
 
 }  // namespace tallyfold

@@ -53,11 +53,22 @@ std::optional<std::u32string> numberedBody(const std::u32string& line) {
   return line.substr(end + 1);
 }
 
-std::optional<int> holidayNameDigit(std::u32string_view name) {
+// Quotation marks around a name ("“五一”") are left out.
+std::u32string_view unquoted(std::u32string_view name) {
+  static constexpr std::u32string_view quotes = U"“”\"「」『』";
+  while (!name.empty() && quotes.find(name.front()) != quotes.npos) name.remove_prefix(1);
+  while (!name.empty() && quotes.find(name.back()) != quotes.npos) name.remove_suffix(1);
+  return name;
+}
+
+std::optional<int> holidayNameDigit(std::u32string_view written) {
+  // Notices before 2008 call 劳动节 and 国庆节 “五一” and “十一”.
   static constexpr std::pair<std::u32string_view, int> names[] = {
       {U"元旦", 0},         {U"春节", 1},           {U"清明节", 2},         {U"劳动节", 3},
-      {U"端午节", 4},       {U"中秋节", 5},         {U"国庆节", 6},         {U"国庆中秋", 7},
-      {U"国庆节、中秋节", 7}, {U"中秋节、国庆节", 7}, {U"抗战胜利日", 8}};
+      {U"五一", 3},         {U"端午节", 4},         {U"中秋节", 5},         {U"国庆节", 6},
+      {U"十一", 6},         {U"国庆中秋", 7},       {U"国庆节、中秋节", 7}, {U"中秋节、国庆节", 7},
+      {U"抗战胜利日", 8}};
+  const std::u32string_view name = unquoted(written);
   for (const auto& [text, digit] : names) {
     if (name == text) return digit;
   }
@@ -66,22 +77,63 @@ std::optional<int> holidayNameDigit(std::u32string_view name) {
   return std::nullopt;
 }
 
-// The text with every parenthesised remark (weekday, lunar date) left out; none when
-// the parentheses do not pair up.
-std::optional<std::u32string> withoutRemarks(std::u32string_view text) {
-  std::u32string out;
+// Each parenthesised remark (weekday, lunar date) is taken out of the text and a mark
+// left in its place, so that the remark's commas split nothing and the date before it
+// can still be checked against the weekday it gives.
+constexpr char32_t firstMark = U'\uE000';
+constexpr std::size_t maxRemarks = 0x1000;
+
+bool isMark(char32_t c) { return c >= firstMark && c < firstMark + maxRemarks; }
+
+struct MarkedText {
+  std::u32string text;
+  std::vector<std::u32string> remarks;  // remarks[i] stands at firstMark + i
+};
+
+// None when the parentheses do not pair up.
+std::optional<MarkedText> markRemarks(std::u32string_view text) {
+  MarkedText out;
   int depth = 0;
   for (const char32_t c : text) {
     if (c == U'(') {
-      ++depth;
+      if (depth++ == 0) {
+        if (out.remarks.size() == maxRemarks) return std::nullopt;
+        out.text.push_back(firstMark + static_cast<char32_t>(out.remarks.size()));
+        out.remarks.emplace_back();
+      }
     } else if (c == U')') {
       if (--depth < 0) return std::nullopt;
-    } else if (depth == 0) {
-      out.push_back(c);
+    } else if (depth > 0) {
+      out.remarks.back().push_back(c);
+    } else {
+      // A pasted character that looks like a mark cannot be taken for one.
+      out.text.push_back(isMark(c) ? replacementCharacter : c);
     }
   }
   if (depth != 0) return std::nullopt;
   return out;
+}
+
+std::u32string withoutMarks(std::u32string_view text) {
+  std::u32string out;
+  for (const char32_t c : text) {
+    if (!isMark(c)) out.push_back(c);
+  }
+  return out;
+}
+
+// The weekday a remark gives ("星期六", "周日", "农历腊月二十八、周日"), 0 for Sunday.
+std::optional<int> remarkWeekday(std::u32string_view remark) {
+  static constexpr std::u32string_view days = U"日一二三四五六";
+  for (const std::u32string_view word : {std::u32string_view(U"星期"), std::u32string_view(U"礼拜"),
+                                         std::u32string_view(U"周")}) {
+    const std::size_t at = remark.find(word);
+    if (at == remark.npos || at + word.size() >= remark.size()) continue;
+    const char32_t day = remark[at + word.size()];
+    if (day == U'天') return 0;
+    if (const std::size_t index = days.find(day); index != days.npos) return static_cast<int>(index);
+  }
+  return std::nullopt;
 }
 
 std::vector<std::u32string_view> split(std::u32string_view text, std::u32string_view separators) {
@@ -96,6 +148,20 @@ std::vector<std::u32string_view> split(std::u32string_view text, std::u32string_
   return parts;
 }
 
+bool startsWith(std::u32string_view text, std::u32string_view head) { return text.substr(0, head.size()) == head; }
+
+bool endsWith(std::u32string_view text, std::u32string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+std::u32string_view withoutPrefix(std::u32string_view text, std::u32string_view head) {
+  return startsWith(text, head) ? text.substr(head.size()) : text;
+}
+
+std::u32string_view withoutSuffix(std::u32string_view text, std::u32string_view tail) {
+  return endsWith(text, tail) ? text.substr(0, text.size() - tail.size()) : text;
+}
+
 struct LineFailure {
   std::string_view reason;
 };
@@ -103,8 +169,9 @@ struct LineFailure {
 // Reads the dates of one clause: "1月1日至3日", "2月14日、2月28日", "2023年12月30日至2024年1月1日".
 class DateListReader {
  public:
-  DateListReader(std::u32string_view text, int year, int nameDigit, std::optional<CivilDate>& carried)
-      : text_(text), year_(year), nameDigit_(nameDigit), carried_(carried) {}
+  DateListReader(std::u32string_view text, int year, int nameDigit, std::optional<CivilDate>& carried,
+                 const MarkedText& marked, std::vector<WrittenWeekday>& weekdays)
+      : text_(text), year_(year), nameDigit_(nameDigit), carried_(carried), marked_(marked), weekdays_(weekdays) {}
 
   // The days in the order written, or why the clause does not read.
   std::variant<std::vector<CivilDate>, LineFailure> read() {
@@ -149,6 +216,13 @@ class DateListReader {
     return value;
   }
 
+  // The weekday of the remark right after a date, when it gives one.
+  void remarkAfter(CivilDate day) {
+    if (pos_ >= text_.size() || !isMark(text_[pos_])) return;
+    const auto weekday = remarkWeekday(marked_.remarks[text_[pos_++] - firstMark]);
+    if (weekday) weekdays_.push_back({day, *weekday});
+  }
+
   // A written date; month and year left out are carried from the one before. A range's
   // end without a year that would fall before its start lies in the following year.
   std::variant<CivilDate, LineFailure> date(std::optional<CivilDate> rangeStart) {
@@ -184,6 +258,7 @@ class DateListReader {
       if (!isValidCivilDate(result)) return LineFailure{"invalidDate"};
     }
     carried_ = result;
+    remarkAfter(result);
     return result;
   }
 
@@ -192,6 +267,8 @@ class DateListReader {
   int year_;
   int nameDigit_;
   std::optional<CivilDate>& carried_;
+  const MarkedText& marked_;
+  std::vector<WrittenWeekday>& weekdays_;
 };
 
 // "共9天" gives 9.
@@ -217,39 +294,150 @@ struct NumberedLine {
   std::u32string body;  // normalized, number removed
 };
 
+// The weekend days next to the rest days, and between two of them, become rest days
+// too: "6月2日放假，与周末连休" is 31 May – 2 June, and "4月5日放假，4月7日补休" takes in
+// the Sunday between.
+void joinWeekends(std::vector<CivilDate>& restDays) {
+  std::set<DayNumber> days;
+  for (const CivilDate day : restDays) days.insert(daysFromCivil(day));
+  const DayNumber first = *days.begin();
+  const DayNumber last = *days.rbegin();
+  for (DayNumber day = first - 1; isWeekendDay(day); --day) days.insert(day);
+  for (DayNumber day = last + 1; isWeekendDay(day); ++day) days.insert(day);
+  for (DayNumber day = first; day < last; ++day) {
+    if (days.contains(day)) continue;
+    DayNumber end = day;
+    while (!days.contains(end) && isWeekendDay(end)) ++end;
+    if (days.contains(end)) {
+      for (DayNumber gap = day; gap < end; ++gap) days.insert(gap);
+    }
+    day = end;
+  }
+  restDays.clear();
+  for (const DayNumber day : days) restDays.push_back(civilFromDays(day));
+}
+
+// What one clause of a holiday line says, old wording and new:
+//   "2月15日至23日放假调休", "其中9月3日放假", "春节放假时间从1月24日至30日"  rest days
+//   "1月29日、30日为法定假日", "2月4日照常公休", "4月7日补休"                 rest days
+//   "将1月20日、21日的公休调至1月29日、30日"                                 rest days after 调至
+//   "2月14日、28日上班"                                                      workdays
+//   "共9天", "与周末连休", "按规定放假3天", "不调休"                           no days
+class ClauseReader {
+ public:
+  ClauseReader(NoticeHoliday& holiday, int year, const MarkedText& marked)
+      : holiday_(holiday), year_(year), marked_(marked) {}
+
+  std::optional<LineFailure> readSentence(std::u32string_view sentence) {
+    // Each sentence carries months from the line's first date: "1月29日至2月4日放假。
+    // 其中，29日、30日、31日为法定假日" speaks of January again.
+    carried_ = lineStart_;
+    for (const std::u32string_view clause : split(sentence, U",;")) {
+      if (auto failure = readClause(withoutPrefix(withoutPrefix(clause, U"其中"), U"同时"))) return failure;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<int> statedCount() const { return statedCount_; }
+  bool joinsWeekend() const { return joinsWeekend_; }
+
+ private:
+  std::optional<LineFailure> readClause(std::u32string_view clause) {
+    if (contains(clause, U"调至")) {
+      const std::size_t at = clause.find(U"调至");
+      std::u32string_view from = withoutSuffix(withoutPrefix(clause.substr(0, at), U"将"), U"分别");
+      // "…的公休" or "…两个公休日": the weekend days given up.
+      if (const std::size_t tail = from.find(U"的公休"); tail != from.npos) {
+        from = from.substr(0, tail);
+      } else if (const std::size_t count = from.find(U"个公休日"); count != from.npos && count > 0) {
+        from = from.substr(0, count - 1);
+      }
+      if (auto failure = days(from, nullptr)) return failure;
+      return days(withoutSuffix(clause.substr(at + 2), U"休息"), &holiday_.restDays);
+    }
+    if (endsWith(clause, U"照常公休")) return days(withoutSuffix(clause, U"照常公休"), &holiday_.restDays);
+    if (endsWith(clause, U"为法定假日")) return days(withoutSuffix(clause, U"为法定假日"), &holiday_.restDays);
+    if (endsWith(clause, U"补休")) {
+      joinsWeekend_ = true;
+      return days(withoutSuffix(clause, U"补休"), &holiday_.restDays);
+    }
+    if (contains(clause, U"放假")) {
+      if (const std::size_t at = clause.find(U"放假时间从"); at != clause.npos) {
+        const std::u32string head = withoutMarks(clause.substr(0, at));
+        if (!head.empty() && !holidayNameDigit(head)) return LineFailure{"unreadable"};
+        return days(clause.substr(at + 5), &holiday_.restDays);
+      }
+      // The statutory days restated before the arrangement: "按规定放假3天".
+      if (withoutMarks(before(clause, U"放假")) == U"按规定") return std::nullopt;
+      return days(before(clause, U"放假"), &holiday_.restDays);
+    }
+    if (contains(clause, U"上班")) return days(before(clause, U"上班"), &holiday_.workDays);
+    if (withoutMarks(clause) == U"与周末连休") joinsWeekend_ = true;
+    if (const auto count = dayCount(withoutMarks(clause))) statedCount_ = *count;
+    return std::nullopt;
+  }
+
+  // Reads a list of dates into `into`, or only checks it when `into` is null.
+  std::optional<LineFailure> days(std::u32string_view text, std::vector<CivilDate>* into) {
+    DateListReader reader(text, year_, holiday_.nameDigit, carried_, marked_, holiday_.writtenWeekdays);
+    auto read = reader.read();
+    if (auto* failure = std::get_if<LineFailure>(&read)) return *failure;
+    const auto& list = std::get<std::vector<CivilDate>>(read);
+    if (!lineStart_) lineStart_ = list.front();
+    if (into) into->insert(into->end(), list.begin(), list.end());
+    return std::nullopt;
+  }
+
+  NoticeHoliday& holiday_;
+  int year_;
+  const MarkedText& marked_;
+  std::optional<CivilDate> lineStart_;
+  std::optional<CivilDate> carried_;
+  std::optional<int> statedCount_;
+  bool joinsWeekend_ = false;
+};
+
+// "二、春节：…" names its holiday before the colon; "一、春节。按规定…" (2001) before a full stop.
+std::optional<std::size_t> nameEnd(const std::u32string& body) {
+  const std::size_t colon = body.find(U':');
+  const std::size_t stop = body.find(U'。');
+  if (stop != body.npos && stop < colon && holidayNameDigit(std::u32string_view(body).substr(0, stop))) return stop;
+  if (colon == body.npos) return std::nullopt;
+  return colon;
+}
+
+void sortUnique(std::vector<CivilDate>& days) {
+  const auto byDate = [](CivilDate a, CivilDate b) { return daysFromCivil(a) < daysFromCivil(b); };
+  std::sort(days.begin(), days.end(), byDate);
+  days.erase(std::unique(days.begin(), days.end()), days.end());
+}
+
 std::variant<NoticeHoliday, LineFailure> readHolidayLine(const NumberedLine& line, int year) {
   const std::u32string& body = line.body;
-  const std::size_t colon = body.find(U':');
-  if (colon == body.npos) return LineFailure{"unreadable"};
-  const auto digit = holidayNameDigit(std::u32string_view(body).substr(0, colon));
+  const auto end = nameEnd(body);
+  if (!end) return LineFailure{"unreadable"};
+  const auto digit = holidayNameDigit(std::u32string_view(body).substr(0, *end));
   if (!digit) return LineFailure{"unknownHoliday"};
-  const auto text = withoutRemarks(std::u32string_view(body).substr(colon + 1));
-  if (!text) return LineFailure{"unreadable"};
-  NoticeHoliday holiday{line.line, line.text, *digit, {}, {}};
-  std::optional<int> statedCount;
-  std::optional<CivilDate> carried;
-  for (const std::u32string_view sentence : split(*text, U"。.")) {
+  const auto marked = markRemarks(std::u32string_view(body).substr(*end + 1));
+  if (!marked) return LineFailure{"unreadable"};
+  NoticeHoliday holiday{line.line, line.text, *digit, {}, {}, {}};
+  ClauseReader reader(holiday, year, *marked);
+  for (const std::u32string_view sentence : split(marked->text, U"。.")) {
     // Sentences that neither give nor take days off ("鼓励各单位…") are advice, not dates.
-    if (!contains(sentence, U"放假") && !contains(sentence, U"上班")) continue;
-    for (const std::u32string_view clause : split(sentence, U",;")) {
-      const bool rest = contains(clause, U"放假");
-      if (!rest && !contains(clause, U"上班")) {
-        if (const auto count = dayCount(clause)) statedCount = *count;
-        continue;
-      }
-      DateListReader reader(before(clause, rest ? U"放假" : U"上班"), year, *digit, carried);
-      auto days = reader.read();
-      if (auto* failure = std::get_if<LineFailure>(&days)) return *failure;
-      auto& into = rest ? holiday.restDays : holiday.workDays;
-      const auto& read = std::get<std::vector<CivilDate>>(days);
-      into.insert(into.end(), read.begin(), read.end());
+    static constexpr std::u32string_view dayWords[] = {U"放假", U"上班", U"公休", U"法定假日", U"补休"};
+    if (std::none_of(std::begin(dayWords), std::end(dayWords),
+                     [&](std::u32string_view word) { return contains(sentence, word); })) {
+      continue;
     }
+    if (auto failure = reader.readSentence(sentence)) return *failure;
   }
   if (holiday.restDays.empty()) return LineFailure{"unreadable"};
-  if (statedCount && *statedCount != static_cast<int>(holiday.restDays.size())) return LineFailure{"dayCount"};
-  const auto byDate = [](CivilDate a, CivilDate b) { return daysFromCivil(a) < daysFromCivil(b); };
-  std::sort(holiday.restDays.begin(), holiday.restDays.end(), byDate);
-  std::sort(holiday.workDays.begin(), holiday.workDays.end(), byDate);
+  // Old notices explain the break clause by clause, naming a day more than once.
+  sortUnique(holiday.restDays);
+  sortUnique(holiday.workDays);
+  if (reader.joinsWeekend()) joinWeekends(holiday.restDays);
+  const auto count = reader.statedCount();
+  if (count && *count != static_cast<int>(holiday.restDays.size())) return LineFailure{"dayCount"};
   return holiday;
 }
 
@@ -292,20 +480,20 @@ std::vector<NumberedLine> numberedLines(std::string_view text) {
   return lines;
 }
 
-std::optional<int> yearAfter(std::u32string_view line, std::u32string_view marker) {
+// The year written after the marker ("关于2026年", "现将2026年"): none when there is no
+// such year, an error when it is outside the years a notice may be for.
+NoticeYear yearAfter(std::u32string_view line, std::u32string_view marker) {
   const std::size_t at = line.find(marker);
-  if (at == line.npos) return std::nullopt;
+  if (at == line.npos) return {};
   const std::u32string_view rest = line.substr(at + marker.size());
-  if (rest.size() < 5 || rest[4] != U'年' || !std::all_of(rest.begin(), rest.begin() + 4, isDigit)) return std::nullopt;
+  if (rest.size() < 5 || rest[4] != U'年' || !std::all_of(rest.begin(), rest.begin() + 4, isDigit)) return {};
   int year = 0;
   for (std::size_t i = 0; i < 4; ++i) year = year * 10 + (rest[i] - U'0');
-  if (year < minNoticeYear || year > maxNoticeYear) return std::nullopt;
-  return year;
+  if (year < minNoticeYear || year > maxNoticeYear) return {std::nullopt, "yearOutOfRange"};
+  return {year, {}};
 }
 
-}  // namespace
-
-std::optional<int> noticeTitleYear(std::string_view text) {
+NoticeYear titleYear(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find_first_of("\r\n", start);
@@ -313,34 +501,62 @@ std::optional<int> noticeTitleYear(std::string_view text) {
     const std::u32string line = normalized(text.substr(start, end - start));
     if (!numberedBody(line)) {
       if (contains(line, U"节假日")) {
-        if (const auto year = yearAfter(line, U"关于")) return year;
+        if (const NoticeYear year = yearAfter(line, U"关于"); year.year || !year.error.empty()) return year;
       }
-      if (const auto year = yearAfter(line, U"现将")) return year;
+      if (const NoticeYear year = yearAfter(line, U"现将"); year.year || !year.error.empty()) return year;
     }
     start = end + 1;
+  }
+  return {};
+}
+
+// The first date of the line written with a weekday that is not its own.
+std::optional<WrittenWeekday> wrongWeekday(const NoticeHoliday& holiday) {
+  for (const WrittenWeekday& written : holiday.writtenWeekdays) {
+    if (weekdayFromDays(daysFromCivil(written.day)) != written.weekday) return written;
   }
   return std::nullopt;
 }
 
-std::optional<int> parseNoticeYear(std::string_view text) {
+}  // namespace
+
+std::optional<int> noticeTitleYear(std::string_view text) { return titleYear(text).year; }
+
+NoticeYear readNoticeYearField(std::string_view text) {
   const std::string_view trimmed = trimWhiteSpace(text);
+  if (trimmed.empty()) return {};
   if (trimmed.size() != 4 || !std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
+    return {std::nullopt, "yearUnreadable"};
   }
   const int year = (trimmed[0] - '0') * 1000 + (trimmed[1] - '0') * 100 + (trimmed[2] - '0') * 10 + (trimmed[3] - '0');
-  if (year < minNoticeYear || year > maxNoticeYear) return std::nullopt;
-  return year;
+  if (year < minNoticeYear || year > maxNoticeYear) return {std::nullopt, "yearOutOfRange"};
+  return {year, {}};
 }
 
+std::optional<int> parseNoticeYear(std::string_view text) { return readNoticeYearField(text).year; }
+
 HolidayNotice parseHolidayNotice(std::string_view text, std::optional<int> fieldYear) {
+  return parseHolidayNotice(text, NoticeYear{fieldYear, {}});
+}
+
+HolidayNotice parseHolidayNotice(std::string_view text, const NoticeYear& field) {
   HolidayNotice notice;
-  const auto titleYear = noticeTitleYear(text);
-  if (!titleYear && !fieldYear) {
+  if (trimWhiteSpace(text).empty()) {
+    notice.error = "emptyText";
+    return notice;
+  }
+  const NoticeYear title = titleYear(text);
+  const NoticeYear& chosen = title.year || !title.error.empty() ? title : field;
+  if (!chosen.error.empty()) {
+    notice.error = chosen.error;
+    return notice;
+  }
+  if (!chosen.year) {
     notice.error = "noYear";
     return notice;
   }
-  notice.year = titleYear ? *titleYear : *fieldYear;
-  notice.yearFromTitle = titleYear.has_value();
+  notice.year = *chosen.year;
+  notice.yearFromTitle = title.year.has_value();
   const std::vector<NumberedLine> lines = numberedLines(text);
   if (lines.empty()) {
     notice.error = "noHolidays";
@@ -362,11 +578,15 @@ HolidayNotice parseHolidayNotice(std::string_view text, std::optional<int> field
       notice.errors.push_back({line.line, line.text, "duplicateDay"});
       continue;
     }
+    if (const auto wrong = wrongWeekday(holiday)) {
+      notice.warnings.push_back({line.line, line.text, "weekdayMismatch", wrong->day, wrong->weekday});
+    }
     notice.holidays.push_back(std::move(holiday));
   }
   if (!notice.errors.empty()) {
     notice.error = "lines";
     notice.holidays.clear();
+    notice.warnings.clear();
   }
   return notice;
 }

@@ -4,6 +4,13 @@
 // 周一）放假调休，共9天。2月14日（周六）、2月28日（周六）上班。" Lines that are not
 // numbered (title, preamble, closing paragraph, signature) are passed over; a numbered
 // line that does not read is an error naming its line.
+//
+// The notices of 2001–2007 word the same arrangement differently, and read alike:
+// "三、“五一”：5月1日—7日放假，共7天。其中，1日、2日、3日为法定假日，将4月29日（星期六）、
+// 30日（星期日）两个公休日调至5月4日（星期四）、5日（星期五），5月6日（星期六）、7日（星期日）
+// 照常公休，4月29日、30日上班。" Every day a line names as off (放假, 为法定假日, 调至,
+// 照常公休, 补休) is a rest day of its holiday; "与周末连休" and "补休" take in the weekend
+// next to the days off.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,13 +24,21 @@ namespace tallyfold {
 inline constexpr int minNoticeYear = 1900;
 inline constexpr int maxNoticeYear = 9998;
 
-// One numbered line: its holiday, rest days and adjusted workdays, each in date order.
+// A date written with its weekday: "1月1日（周五）" gives weekday 5 (0 for Sunday).
+struct WrittenWeekday {
+  CivilDate day;
+  int weekday;
+};
+
+// One numbered line: its holiday, rest days and adjusted workdays, each in date order
+// and each day once.
 struct NoticeHoliday {
   int line;         // 1-based line of the pasted text
   std::string text;  // the line as pasted, trimmed
   int nameDigit;
   std::vector<CivilDate> restDays;
   std::vector<CivilDate> workDays;
+  std::vector<WrittenWeekday> writtenWeekdays;  // in the order written
 };
 
 struct NoticeLineError {
@@ -33,13 +48,34 @@ struct NoticeLineError {
                             // "duplicateDay", "farFromFestival" or "unreadable"
 };
 
+// A line that reads but does not fit the calendar: "weekdayMismatch", a day written
+// with a weekday that is not its own in the notice's year (a notice pasted under
+// another year's title or field). Only the line's first such day is named.
+struct NoticeLineWarning {
+  int line;
+  std::string text;  // the line as pasted, trimmed
+  std::string_view code;
+  CivilDate day;
+  int writtenWeekday;  // 0 for Sunday
+};
+
 struct HolidayNotice {
-  int year = 0;  // the year the dates were read in; 0 with "noYear"
+  int year = 0;  // the year the dates were read in; 0 when error is a year's
   bool yearFromTitle = false;
   std::vector<NoticeHoliday> holidays;
   std::vector<NoticeLineError> errors;
-  // "noYear" (neither the title nor the field gives one), "noHolidays" (no numbered
+  std::vector<NoticeLineWarning> warnings;  // only when the whole notice read
+  // "emptyText" (nothing pasted), "noYear" (neither the title nor the field gives one),
+  // "yearUnreadable" (the field is not four digits), "yearOutOfRange" (the title's or the
+  // field's year lies outside minNoticeYear…maxNoticeYear), "noHolidays" (no numbered
   // line), "lines" (see errors), or empty when the whole notice read.
+  std::string_view error;
+};
+
+// A year as written in the title or the year field: a year, nothing (empty field, no
+// year in the title), or why it cannot be used ("yearUnreadable", "yearOutOfRange").
+struct NoticeYear {
+  std::optional<int> year;
   std::string_view error;
 };
 
@@ -48,9 +84,11 @@ struct HolidayNotice {
 std::optional<int> noticeTitleYear(std::string_view text);
 
 // The year field: four ASCII digits, white space around them allowed, in range.
-std::optional<int> parseNoticeYear(std::string_view text);
+NoticeYear readNoticeYearField(std::string_view text);
+std::optional<int> parseNoticeYear(std::string_view text);  // the year only
 
 // The title's year wins over the field's.
+HolidayNotice parseHolidayNotice(std::string_view text, const NoticeYear& field);
 HolidayNotice parseHolidayNotice(std::string_view text, std::optional<int> fieldYear);
 
 }  // namespace tallyfold

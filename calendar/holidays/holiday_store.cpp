@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/holidays/date_key.hpp"
+#include "calendar/holidays/holiday_import.hpp"
 
 namespace tallyfold {
 namespace {
@@ -34,7 +35,7 @@ HolidayStore HolidayStore::load(std::optional<std::string_view> storedTable,
   HolidayStore store;
   if (storedTable) {
     if (auto replacement = HolidayTable::fromReplacement(*storedTable)) {
-      store.table_ = std::move(*replacement);
+      store.table_ = refreshBuiltinYears(*replacement);
       store.usesReplacementTable_ = true;
     }
   }

@@ -137,10 +137,12 @@ export function getHolidayDays(year, month, day, count) {
 /**
  * What a pasted notice would bring in, without changing anything:
  * previewHolidayNotice(text, "2027") → { ok: true, year, yearFromTitle, replacesYear,
- * days: [{ ymd, weekday, isWork, name, warnings }] } with `warnings` among
- * "restOnWeekend", "workOnWeekday", "hasRecord"; or { ok: false, error: "noYear" |
- * "noHolidays" | "lines", lines: [{ line, text, reason }] }. The title's year wins over
- * `yearField`.
+ * days: [{ ymd, weekday, isWork, name, warnings }], lineWarnings: [{ line, text, code,
+ * ymd, weekday, writtenWeekday }] } with `warnings` among "restOnWeekend",
+ * "workOnWeekday", "hasRecord" and `code` "weekdayMismatch" (a day written with a
+ * weekday not its own: `ymd` the first such day of the line); or { ok: false, error:
+ * "emptyText" | "noYear" | "yearUnreadable" | "yearOutOfRange" | "noHolidays" | "lines",
+ * lines: [{ line, text, reason }] }. The title's year wins over `yearField`.
  */
 export function previewHolidayNotice(text, yearField) {
   const prepared = engine.prepareHolidayImport(holidayStore, text, yearField);

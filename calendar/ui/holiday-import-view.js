@@ -8,7 +8,13 @@ import { getWeekdayLabels } from './month-grid.js';
 
 const byId = (id) => document.getElementById(id);
 
-const failureKeys = Object.freeze({ noYear: 'settingsImportErrNoYear', noHolidays: 'settingsImportErrNoHolidays' });
+const failureKeys = Object.freeze({
+  emptyText: 'settingsImportErrEmpty',
+  noYear: 'settingsImportErrNoYear',
+  yearUnreadable: 'settingsImportErrYearUnreadable',
+  yearOutOfRange: 'settingsImportErrYearOutOfRange',
+  noHolidays: 'settingsImportErrNoHolidays',
+});
 const reasonKeys = Object.freeze({
   unreadable: 'settingsImportReasonUnreadable',
   invalidDate: 'settingsImportReasonInvalidDate',
@@ -49,6 +55,17 @@ function failureLines(result) {
   ];
 }
 
+// The lines whose written weekdays are not those of the notice's year: a warning, since
+// the notice still reads, but most likely one pasted under another year.
+function warningLines(result, weekdays) {
+  if (!result.ok || result.lineWarnings.length === 0) return [];
+  return [
+    textElement('p', '', translate('settingsImportWarnLines', result.year)),
+    ...result.lineWarnings.map((warning) => textElement('p', '', translate('settingsImportWarnWeekday',
+      warning.line, warning.ymd, weekdays[warning.writtenWeekday], weekdays[warning.weekday], warning.text))),
+  ];
+}
+
 function dayRow(day, weekdays) {
   return [
     day.ymd,
@@ -63,17 +80,23 @@ function dayRow(day, weekdays) {
 function drawPreview(result) {
   shown = result;
   const errors = byId('settingsImportErrors');
+  const warnings = byId('settingsImportWarnings');
   const summary = byId('settingsImportSummary');
   const table = byId('settingsImportTable');
+  const weekdays = getWeekdayLabels();
   if (errors) {
     errors.replaceChildren(...(result.ok ? [] : failureLines(result)));
     errors.hidden = result.ok;
+  }
+  if (warnings) {
+    const lines = warningLines(result, weekdays);
+    warnings.replaceChildren(...lines);
+    warnings.hidden = lines.length === 0;
   }
   if (summary) {
     setText(summary, result.ok ? translate('settingsImportSummary', result.year, result.days.length) : '');
     summary.hidden = !result.ok;
   }
-  const weekdays = getWeekdayLabels();
   fillTableBody(byId('settingsImportRows'), result.ok ? result.days.map((day) => dayRow(day, weekdays)) : []);
   if (table) table.hidden = !result.ok;
 }

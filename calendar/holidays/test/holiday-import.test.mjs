@@ -73,7 +73,7 @@ test('applyHolidayNotice stores the merged table, puts it in force at once and s
   const after = await inStore(page, lookAt);
   assert.deepEqual(after, {
     springFestival: { name: '春节', isWork: false, custom: false }, workedSunday: true,
-    imported: ['2027'], uncovered: ['2028'], stored: (860 + 35) * 13, events: 1,
+    imported: ['2027'], uncovered: ['2028'], stored: (883 + 35) * 13, events: 1,
   });
 
   await page.reload();

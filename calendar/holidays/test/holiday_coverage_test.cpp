@@ -45,9 +45,11 @@ TEST(FestivalDay, AgreesWithTheBuiltInOffsetsBut2008To2010SpringFestivals) {
 TEST(HolidayCoverage, ARecordBelongsToTheYearOfItsFestivalDay) {
   const HolidayTable table;
   const std::set<int> years = coveredYears(table);
-  EXPECT_EQ(*years.begin(), 2002);  // 2001 holds only 元旦 2002's workdays
+  EXPECT_EQ(*years.begin(), 2001);
   EXPECT_EQ(*years.rbegin(), 2026);
-  EXPECT_EQ(years.size(), 25u);
+  EXPECT_EQ(years.size(), 26u);
+  // 2001-12-29 is a workday of 元旦 2002.
+  EXPECT_EQ(holidayYear(*decodeHolidayRecord("2001122900+03")), 2002);
   // 2023-12-30 is a rest day of 元旦 2024.
   EXPECT_EQ(holidayYear(*decodeHolidayRecord("2023123010+02")), 2024);
   EXPECT_EQ(importedYears(table), std::vector<int>{});
@@ -70,8 +72,8 @@ TEST(HolidayCoverage, UncoveredYearsOfASpanComeAsRuns) {
       {{2026, 1, 1}, {2026, 12, 31}, {}},
       {{2026, 12, 1}, {2027, 1, 31}, {"2027"}},
       {{2030, 1, 1}, {2026, 6, 1}, {"2027–2030"}},  // the order of the ends does not matter
-      {{2001, 3, 1}, {2003, 1, 1}, {"2001"}},
-      {{1999, 1, 1}, {2028, 1, 1}, {"1999–2001", "2027–2028"}},
+      {{2000, 3, 1}, {2003, 1, 1}, {"2000"}},
+      {{1999, 1, 1}, {2028, 1, 1}, {"1999–2000", "2027–2028"}},
   };
   for (const Case& c : cases) EXPECT_EQ(yearRuns(uncoveredYears(table, c.a, c.b)), c.runs) << formatYmd(c.a);
 }

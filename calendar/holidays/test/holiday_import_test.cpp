@@ -7,6 +7,7 @@
 
 #include "calendar/holidays/date_key.hpp"
 #include "calendar/holidays/holiday_coverage.hpp"
+#include "calendar/holidays/statutory_table.hpp"
 
 namespace tallyfold {
 namespace {
@@ -50,7 +51,7 @@ TEST(HolidayImport, ThePublishedNoticesGiveTheBuiltInRecords) {
     EXPECT_EQ(import.notice.year, year);
     EXPECT_EQ(recordTexts(importedRecords(import)), recordTexts(builtinYear(year))) << year;
     EXPECT_TRUE(import.replacesYear);
-    EXPECT_EQ(import.tableText.size(), 860u * holidayRecordLength) << year;
+    EXPECT_EQ(import.tableText, builtinHolidayTable) << year;
     EXPECT_EQ(importedYears(HolidayTable(import.tableText)), std::vector<int>{}) << year;
   }
 }
@@ -60,7 +61,7 @@ TEST(HolidayImport, ANewYearIsAddedToTheTableInForce) {
   ASSERT_EQ(import.notice.error, "");
   EXPECT_FALSE(import.replacesYear);
   const HolidayTable merged(import.tableText);
-  EXPECT_EQ(merged.records().size(), 860u + import.days.size());
+  EXPECT_EQ(merged.records().size(), HolidayTable().records().size() + import.days.size());
   EXPECT_EQ(importedYears(merged), std::vector<int>{2027});
   const auto springFestival = merged.find({2027, 2, 6});
   ASSERT_TRUE(springFestival);

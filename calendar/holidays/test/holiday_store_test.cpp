@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "calendar/holidays/date_key.hpp"
+#include "calendar/holidays/holiday_coverage.hpp"
+#include "calendar/holidays/holiday_import.hpp"
+#include "calendar/holidays/statutory_table.hpp"
 
 namespace tallyfold {
 namespace {
@@ -23,7 +26,8 @@ TEST(HolidayStore, AnswersFromTheTableThenTheWeekday) {
       {{2025, 10, 8}, false, HolidayInfo{"国庆中秋", false, false}},  // a Wednesday off
       {{2027, 10, 1}, true, std::nullopt},                           // a Friday past the table
       {{2027, 10, 2}, false, std::nullopt},                          // a Saturday
-      {{2001, 1, 1}, true, std::nullopt},
+      {{2001, 1, 1}, false, HolidayInfo{"元旦", false, false}},    // 2001's one statutory 元旦
+      {{2000, 12, 29}, true, std::nullopt},                          // a Friday before the table
   };
   for (const Case& c : cases) {
     EXPECT_EQ(isWorkday(store, c.date), c.workday) << formatYmd(c.date);
@@ -121,6 +125,35 @@ TEST(HolidayStore, AReplacementTableTakesThePlaceOfTheBuiltInOneButIsNoOverride)
   EXPECT_TRUE(isWorkday(store, {2026, 6, 20}));
   EXPECT_TRUE(isWorkday(store, {2026, 1, 1}));  // the built-in 元旦 is gone
   EXPECT_EQ(store.workdays().countAfter(daysFromCivil({2026, 6, 14}), daysFromCivil({2026, 6, 21})), 5);
+}
+
+// A table stored when a notice was imported holds the built-in years of that day; a year
+// exactly as an earlier built-in table had it reads as today's, any other as stored.
+TEST(HolidayStore, AStoredTableGetsTheMendedBuiltInYears) {
+  // The built-in table as it was before its years were mended, with an imported 2027
+  // and a 2012 of the user's own.
+  const HolidayTable superseded(supersededHolidayYears);
+  std::string text(builtinHolidayTable);
+  for (const int year : coveredYears(superseded)) {
+    std::vector<LegalHoliday> old;
+    for (const LegalHoliday& record : superseded.records()) {
+      if (holidayYear(record) == year) old.push_back(record);
+    }
+    text = mergeHolidayYear(HolidayTable(text), year, old);
+  }
+  ASSERT_FALSE(HolidayTable(text).find({2013, 4, 7}));
+  text = mergeHolidayYear(HolidayTable(text), 2027, {{{2027, 1, 1}, 0, false, 0}});
+  text = mergeHolidayYear(HolidayTable(text), 2012, {{{2012, 1, 2}, 0, false, -1}});
+
+  const HolidayStore store = HolidayStore::load(text, std::nullopt);
+  EXPECT_TRUE(isWorkday(store, {2013, 4, 7}));
+  EXPECT_TRUE(isWorkday(store, {2013, 10, 12}));
+  EXPECT_TRUE(isWorkday(store, {2003, 5, 6}));
+  EXPECT_EQ(getHolidayInfo(store, 2017, 10, 4), (HolidayInfo{"国庆中秋", false, false}));
+  EXPECT_EQ(importedYears(store.table()), (std::vector<int>{2012, 2027}));
+  EXPECT_FALSE(isWorkday(store, {2012, 1, 2}));
+  EXPECT_FALSE(store.table().find({2012, 1, 1}));
+  EXPECT_FALSE(isWorkday(store, {2027, 1, 1}));
 }
 
 TEST(HolidayStore, IgnoresAReplacementTableOfTheWrongLength) {

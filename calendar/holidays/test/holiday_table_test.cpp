@@ -46,7 +46,7 @@ TEST(HolidayTable, FindsTheRecordOfADayOrNone) {
   EXPECT_EQ(table.at(*found).name(), "元旦");
   EXPECT_TRUE(table.at(*found).isWork);
   EXPECT_FALSE(table.find({2027, 10, 1}));
-  EXPECT_FALSE(table.find({2001, 1, 1}));
+  EXPECT_FALSE(table.find({2000, 12, 31}));
   EXPECT_FALSE(table.find({2026, 2, 30}));
 }
 
@@ -58,10 +58,11 @@ TEST(HolidayTable, StepsRecordByRecordAcrossYears) {
   EXPECT_EQ(table.step(*lastOf2001, 1), first2002);
   EXPECT_EQ(table.step(*first2002, -1), lastOf2001);
   EXPECT_EQ(table.step(*first2002, 0), first2002);
-  EXPECT_EQ(table.at(*table.step(*first2002, 857)).day, (CivilDate{2026, 10, 10}));
-  EXPECT_EQ(table.at(*table.step(*table.find({2026, 10, 10}), -857)).day, (CivilDate{2002, 1, 1}));
-  EXPECT_FALSE(table.step(*first2002, 858));
-  EXPECT_FALSE(table.step(*first2002, -3));
+  EXPECT_EQ(table.at(*table.step(*first2002, 852)).day, (CivilDate{2026, 10, 10}));
+  EXPECT_EQ(table.at(*table.step(*table.find({2026, 10, 10}), -852)).day, (CivilDate{2002, 1, 1}));
+  EXPECT_EQ(table.at(*table.step(*first2002, -30)).day, (CivilDate{2001, 1, 1}));
+  EXPECT_FALSE(table.step(*first2002, 853));
+  EXPECT_FALSE(table.step(*first2002, -31));
 }
 
 TEST(HolidayTable, StoppingAtAYearWithoutRecords) {

@@ -15,17 +15,17 @@ std::string_view recordAt(std::size_t index) {
   return builtinHolidayTable.substr(index * holidayRecordLength, holidayRecordLength);
 }
 
-TEST(StatutoryTable, Holds860RecordsFromTheEndOf2001ToOctober2026) {
-  EXPECT_EQ(builtinHolidayTable.size(), 11180u);
-  EXPECT_EQ(HolidayTable().records().size(), 860u);
-  EXPECT_EQ(recordAt(0), "2001122900+03");
-  EXPECT_EQ(recordAt(1), "2001123000+02");
-  EXPECT_EQ(recordAt(3), "2002010210-01");
-  EXPECT_EQ(recordAt(859), "2026101006-09");
+TEST(StatutoryTable, Holds883RecordsFrom2001ToOctober2026) {
+  EXPECT_EQ(builtinHolidayTable.size(), 883u * holidayRecordLength);
+  EXPECT_EQ(HolidayTable().records().size(), 883u);
+  EXPECT_EQ(recordAt(0), "2001010110+00");
+  EXPECT_EQ(recordAt(28), "2001122900+03");
+  EXPECT_EQ(recordAt(31), "2002010210-01");
+  EXPECT_EQ(recordAt(882), "2026101006-09");
 }
 
 TEST(StatutoryTable, EveryRecordDecodesAndTheDaysStrictlyAscend) {
-  for (std::size_t i = 0; i < 860; ++i) {
+  for (std::size_t i = 0; i < 883; ++i) {
     const auto record = decodeHolidayRecord(recordAt(i));
     ASSERT_TRUE(record) << recordAt(i);
     if (i > 0) {
@@ -36,9 +36,9 @@ TEST(StatutoryTable, EveryRecordDecodesAndTheDaysStrictlyAscend) {
 
 TEST(StatutoryTable, HasTheRecordCountOfEveryYear) {
   const std::map<int, int> expected = {
-      {2001, 2},  {2002, 30}, {2003, 28}, {2004, 28}, {2005, 31}, {2006, 32}, {2007, 33},
-      {2008, 32}, {2009, 33}, {2010, 37}, {2011, 35}, {2012, 35}, {2013, 39}, {2014, 32},
-      {2015, 36}, {2016, 36}, {2017, 33}, {2018, 36}, {2019, 34}, {2020, 36}, {2021, 38},
+      {2001, 30}, {2002, 30}, {2003, 24}, {2004, 28}, {2005, 31}, {2006, 32}, {2007, 33},
+      {2008, 32}, {2009, 33}, {2010, 37}, {2011, 35}, {2012, 33}, {2013, 41}, {2014, 32},
+      {2015, 35}, {2016, 36}, {2017, 33}, {2018, 36}, {2019, 34}, {2020, 36}, {2021, 38},
       {2022, 39}, {2023, 35}, {2024, 38}, {2025, 33}, {2026, 39}};
   const HolidayTable table;
   std::map<int, int> counted;
@@ -51,8 +51,9 @@ TEST(StatutoryTable, HoldsSpotRecordsOfEachKind) {
       "2026010400-03",  // a Sunday worked for 元旦
       "2008020611+00",  // 春节 2008 counted from its first rest day
       "2009100515-02",  // 中秋节 2009, two days after its own day
-      "2017100415+00",  // 中秋节 inside 国庆节
-      "2020100117+00", "2020100216-01",  // 国庆节 2020 around 国庆中秋
+      "2013040702-03", "2013101206-11",  // the Sunday and Saturday worked in 2013
+      "2017100417-03",  // 中秋节 inside 国庆中秋
+      "2012093017+01",  // 国庆中秋 2012, from 中秋节 the day before 国庆节
       "2015090318+00", "2015090608-03",
       "2025100817-07",  // the last rest day of 国庆中秋 2025
   };

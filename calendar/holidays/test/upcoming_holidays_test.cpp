@@ -28,18 +28,20 @@ TEST(UpcomingHolidays, IsEmptyOnceTheTableHasNoRestDayLeft) {
   }
 }
 
-TEST(UpcomingHolidays, StartsIn2001WithTheNewYearOf2002) {
+TEST(UpcomingHolidays, RunsOnFrom2001IntoTheNewYearOf2002) {
   const List list = getUpcomingHolidays(HolidayStore(), {2001, 6, 1}, 2);
-  EXPECT_EQ(list, (List{{"元旦", 213, 3, "2002-01-01"}, {"春节", 255, 7, "2002-02-12"}}));
+  EXPECT_EQ(list, (List{{"国庆节", 121, 7, "2001-10-01"}, {"元旦", 213, 3, "2002-01-01"}}));
 }
 
 TEST(UpcomingHolidays, GivesOneEntryPerRunOfTheSameName) {
-  // 2017: 国庆节 is split by 中秋节; 2020: 国庆中秋 then 国庆节.
-  EXPECT_EQ(getUpcomingHolidays(HolidayStore(), {2017, 9, 15}, 4),
-            (List{{"国庆节", 15, 3, "2017-10-01"}, {"中秋节", 18, 1, "2017-10-04"},
-                  {"国庆节", 19, 4, "2017-10-05"}, {"元旦", 105, 3, "2017-12-30"}}));
-  EXPECT_EQ(getUpcomingHolidays(HolidayStore(), {2020, 9, 15}, 2),
-            (List{{"国庆中秋", 15, 1, "2020-10-01"}, {"国庆节", 16, 7, "2020-10-02"}}));
+  // A 国庆节 split by 中秋节 gives three entries; 2017's 国庆中秋 one.
+  const HolidayStore split =
+      HolidayStore::load("2017010110+00" "2017100116+00" "2017100216-01" "2017100415+00" "2017100516-04",
+                         std::nullopt);
+  EXPECT_EQ(getUpcomingHolidays(split, {2017, 9, 15}, 4),
+            (List{{"国庆节", 15, 2, "2017-10-01"}, {"中秋节", 18, 1, "2017-10-04"}, {"国庆节", 19, 1, "2017-10-05"}}));
+  EXPECT_EQ(getUpcomingHolidays(HolidayStore(), {2017, 9, 15}, 2),
+            (List{{"国庆中秋", 15, 8, "2017-10-01"}, {"元旦", 105, 3, "2017-12-30"}}));
 }
 
 TEST(UpcomingHolidays, CountsAHolidayAcrossTheYearEnd) {

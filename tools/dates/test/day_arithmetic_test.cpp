@@ -59,6 +59,11 @@ TEST(CountWorkdays, CountsAfterTheEarlierDateUpToTheLaterWhicheverComesFirst) {
       {"2026-10-10", "2026-09-30", 3},
       {"2026-10-01", "2026-10-07", 0},
       {"2026-01-01", "2026-12-31", 248},
+      // 2013's worked Sunday of 清明 (04-07) and Saturday of 国庆节 (10-12).
+      {"2013-04-01", "2013-04-08", 4},  // 04-02, 04-03, 04-07, 04-08
+      {"2013-04-03", "2013-04-07", 1},
+      {"2013-10-07", "2013-10-13", 5},  // 10-08 … 10-12
+      {"2013-09-28", "2013-10-12", 7},  // 09-29, 09-30, 10-08 … 10-12
   };
   for (const auto& [start, end, workdays] : cases) {
     const DateResult<int> result = countWorkdays(store, start, end);
@@ -112,6 +117,9 @@ TEST(DueDate, CountsWorkdaysInWorkMode) {
       {"2026-02-13", "1", "2026-02-14"},
       {"2026-02-13", "2", "2026-02-24"},
       {"2026-01-01", "248", "2026-12-31"},
+      {"2013-04-03", "1", "2013-04-07"},  // 清明 2013: the worked Sunday after the break
+      {"2013-10-11", "1", "2013-10-12"},  // 国庆节 2013: the worked Saturday
+      {"2013-09-28", "1", "2013-09-29"},
   };
   for (const auto& [start, days, due] : cases) {
     const DateResult<DueDate> result = dueDate(store, start, days, "work");
