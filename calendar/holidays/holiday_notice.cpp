@@ -300,18 +300,14 @@ struct NumberedLine {
 void joinWeekends(std::vector<CivilDate>& restDays) {
   std::set<DayNumber> days;
   for (const CivilDate day : restDays) days.insert(daysFromCivil(day));
-  const DayNumber first = *days.begin();
-  const DayNumber last = *days.rbegin();
-  for (DayNumber day = first - 1; isWeekendDay(day); --day) days.insert(day);
-  for (DayNumber day = last + 1; isWeekendDay(day); ++day) days.insert(day);
-  for (DayNumber day = first; day < last; ++day) {
-    if (days.contains(day)) continue;
-    DayNumber end = day;
-    while (!days.contains(end) && isWeekendDay(end)) ++end;
-    if (days.contains(end)) {
-      for (DayNumber gap = day; gap < end; ++gap) days.insert(gap);
-    }
-    day = end;
+  const std::vector<DayNumber> named(days.begin(), days.end());
+  for (DayNumber day = named.front() - 1; isWeekendDay(day); --day) days.insert(day);
+  for (DayNumber day = named.back() + 1; isWeekendDay(day); ++day) days.insert(day);
+  for (std::size_t i = 1; i < named.size(); ++i) {
+    bool weekendOnly = true;
+    for (DayNumber day = named[i - 1] + 1; day < named[i] && weekendOnly; ++day) weekendOnly = isWeekendDay(day);
+    if (!weekendOnly) continue;
+    for (DayNumber day = named[i - 1] + 1; day < named[i]; ++day) days.insert(day);
   }
   restDays.clear();
   for (const DayNumber day : days) restDays.push_back(civilFromDays(day));

@@ -144,6 +144,7 @@ std::vector<LegalHoliday> noticeRecords(int year, const std::filesystem::path* n
     EXPECT_NE(file.find(amendment.quote), std::string::npos) << year << " amendment does not say: " << amendment.quote;
     const HolidayImport read = prepareHolidayImport(HolidayTable(), amendment.line, year);
     EXPECT_EQ(read.notice.error, "") << amendment.line;
+    EXPECT_TRUE(read.notice.warnings.empty()) << amendment.line;
     for (const ImportedDay& day : read.days) {
       records.push_back(day.record);
       amended.insert(day.record.nameDigit);
@@ -157,6 +158,10 @@ std::vector<LegalHoliday> noticeRecords(int year, const std::filesystem::path* n
     }
     EXPECT_EQ(read.notice.year, year) << notice->filename();
     EXPECT_TRUE(read.notice.yearFromTitle) << notice->filename();
+    // Every weekday the notices write was checked against the calendar when they were collected.
+    for (const NoticeLineWarning& warning : read.notice.warnings) {
+      ADD_FAILURE() << notice->filename() << " line " << warning.line << " (" << warning.code << "): " << warning.text;
+    }
     for (const ImportedDay& day : read.days) {
       if (!amended.contains(day.record.nameDigit)) records.push_back(day.record);
     }

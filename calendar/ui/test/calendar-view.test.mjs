@@ -89,6 +89,19 @@ test('a day of the neighbouring month opens its details without changing the mon
   assert.deepEqual((await detail(page))[0], ['公历', '*2026年5月31日']);
 });
 
+test('2013: the worked Sunday after 清明 and the worked Saturday after 国庆节 are badged 班', async (t) => {
+  for (const [today, rest, work] of [
+    ['2013-04-10T09:00:00', ['2013-04-04', '2013-04-05', '2013-04-06'], '2013-04-07'],
+    ['2013-10-10T09:00:00', ['2013-10-05', '2013-10-06', '2013-10-07'], '2013-10-12'],
+  ]) {
+    const page = await openCalendar(t, today);
+    for (const ymd of rest) assert.match(await cell(page, ymd), /\|tf-cal-cell is-holiday( is-weekend)?\|\d+ \S+ 休$/, ymd);
+    assert.match(await cell(page, work), /\|tf-cal-cell is-adjust-work\|\d+ \S+ 班$/, work);
+    await page.click(`#calendarGrid [data-ymd="${work}"]`);
+    assert.deepEqual((await detail(page)).at(-1), ['法定假日', work.endsWith('04-07') ? '清明节 · 班' : '国庆节 · 班']);
+  }
+});
+
 test('months move across year ends, keep the selection and Today comes back', async (t) => {
   const page = await openCalendar(t, '2026-01-20T09:00:00');
   await page.click('#calendarPrev');

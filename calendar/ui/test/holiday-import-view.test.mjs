@@ -112,9 +112,57 @@ test('a notice that does not read lists its lines as text and changes nothing', 
   await paste(page, '一、元旦：1月1日放假。');
   await page.click('#settingsImportPreview');
   assert.deepEqual(await errorLines(page), ['标题中没有年份，请填写年份']);
-  await paste(page, '', '2027');
+  await paste(page, '关于2027年部分节假日安排的通知', '');
   await page.click('#settingsImportPreview');
   assert.deepEqual(await errorLines(page), ['未找到编号的放假安排行，如“一、元旦：…”']);
+});
+
+test('an empty text, an unreadable year and a year out of range each have their message', async (t) => {
+  const page = await openSettings(t);
+  const cases = [
+    [' \n　', '2027', '请先粘贴通知全文', 'Paste the notice text first'],
+    ['一、元旦：1月1日放假。', '２０２７', '年份无法识别，请填写四位数字年份，如 2027',
+      'The year cannot be read; enter four digits, such as 2027'],
+    ['一、元旦：1月1日放假。', '1899', '年份须在 1900 至 9998 之间', 'The year must be between 1900 and 9998'],
+    ['关于9999年部分节假日安排的通知\n一、元旦：1月1日放假。', '', '年份须在 1900 至 9998 之间',
+      'The year must be between 1900 and 9998'],
+  ];
+  for (const [text, year, chinese, english] of cases) {
+    await paste(page, text, year);
+    await page.click('#settingsImportPreview');
+    assert.deepEqual(await errorLines(page), [chinese], `${text} / ${year}`);
+    await page.selectOption('#localeSelect', 'en');
+    assert.deepEqual(await errorLines(page), [english], `${text} / ${year}`);
+    await page.selectOption('#localeSelect', 'zh');
+    assert.equal(await shownText(page, 'settingsImportTable'), null);
+  }
+  assert.equal(await events(page), 0);
+});
+
+test('a notice under the wrong year previews with a warning naming each line whose weekdays do not fit', async (t) => {
+  const page = await openSettings(t);
+  const warningLines = () => page.$$eval('#settingsImportWarnings:not([hidden]) p', (lines) => lines.map((line) => line.textContent));
+  await paste(page, notice2027.replaceAll('2027年', '2028年'));
+  await page.click('#settingsImportPreview');
+  assert.equal(await shownText(page, 'settingsImportSummary'), '2028 年：共 35 天');
+  const warnings = await warningLines();
+  assert.equal(warnings.length, 8);
+  assert.deepEqual(warnings.slice(0, 3), [
+    '以下行所写的星期与 2028 年的日历不符，请确认通知的年份：',
+    '第 6 行：2028-01-01 写作星期五，该日实为星期六：一、元旦：1月1日（周五）至3日（周日）放假，共3天。',
+    '第 7 行：2028-02-05 写作星期五，该日实为星期六：二、春节：2月5日（农历除夕、周五）至13日（农历正月初八、周六）放假调休，共9天。1月31日（周日）、2月20日（周六）上班。',
+  ]);
+  await page.selectOption('#localeSelect', 'en');
+  assert.deepEqual((await warningLines()).slice(0, 2), [
+    'The weekdays written in these lines do not match the calendar of 2028; check the notice\'s year:',
+    'Line 6: 2028-01-01 is written as Fri but is a Sat: 一、元旦：1月1日（周五）至3日（周日）放假，共3天。',
+  ]);
+  // The notice of its own year has none.
+  await paste(page, notice2027);
+  await page.click('#settingsImportPreview');
+  assert.deepEqual(await warningLines(), []);
+  assert.equal(await shownText(page, 'settingsImportWarnings'), null);
+  assert.equal(await events(page), 0);
 });
 
 test('a save that fails shows the error toast and leaves the data as it was', async (t) => {

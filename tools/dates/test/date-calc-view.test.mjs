@@ -69,6 +69,9 @@ test('differences count calendar days, both ends, and workdays over holidays and
     // A start after the end: a negative difference, the span's workdays after the earlier date.
     [['2026-06-12', '2026-06-01'], ['2026-06-12', '2026-06-01', '-11 天', '12 天', '9 天']],
     [[' 2026.6.12 ', '2026-06-12'], ['2026-06-12', '2026-06-12', '0 天', '1 天', '0 天']],
+    // 2013: 清明 rest 04-04 to 04-06, the Sunday 04-07 worked; 国庆节 rest to 10-07, the Saturday 10-12 worked.
+    [['2013-04-01', '2013-04-08'], ['2013-04-01', '2013-04-08', '7 天', '8 天', '4 天']],
+    [['2013-10-07', '2013-10-13'], ['2013-10-07', '2013-10-13', '6 天', '7 天', '5 天']],
   ];
   for (const [[start, end], [shownStart, shownEnd, natural, inclusive, work]] of cases) {
     await diff(page, start, end);
@@ -115,6 +118,8 @@ test('due dates in calendar days and in workdays across 春节', async (t) => {
     [['2026-02-13', '1', 'work'], ['2026-02-13', '1 天（工作日）', '2026-02-14']],
     [['2026-02-13', '2', 'work'], ['2026-02-13', '2 天（工作日）', '2026-02-24']],
     [['2026-02-13', ' 7.9 ', 'work'], ['2026-02-13', '7 天（工作日）', '2026-03-02']],
+    [['2013-04-03', '1', 'work'], ['2013-04-03', '1 天（工作日）', '2013-04-07']],
+    [['2013-10-11', '1', 'work'], ['2013-10-11', '1 天（工作日）', '2013-10-12']],
     // A Saturday with no term is its own due date.
     [['2026-06-13', '0', 'work'], ['2026-06-13', '0 天（工作日）', '2026-06-13']],
     [['2026-06-13', '-0', 'natural'], ['2026-06-13', '0 天（自然日）', '2026-06-13']],
