@@ -67,7 +67,6 @@ export const en = Object.freeze({
   homeValidateTitle: 'ID / Card Check',
   homeValidateDesc: 'ID card & bank card format check',
   badgeAvailable: 'Ready',
-  badgeSoon: 'Coming soon',
   aboutTitle: 'About',
   aboutSubtitle: 'Version, author & usage',
   freeBannerTitle: 'Completely free',

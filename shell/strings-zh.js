@@ -68,7 +68,6 @@ export const zh = Object.freeze({
   homeValidateTitle: '证件校验',
   homeValidateDesc: '身份证、银行卡号格式校验',
   badgeAvailable: '可用',
-  badgeSoon: '即将推出',
   aboutTitle: '关于',
   aboutSubtitle: '版本信息、作者与使用引导',
   freeBannerTitle: '本软件完全免费',

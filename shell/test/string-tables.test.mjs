@@ -1,48 +1,57 @@
 // The shape of the two string tables: what every view and tool relies on when it looks up a key.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
+import path from 'node:path';
 import { zh } from '../strings-zh.js';
 import { en } from '../strings-en.js';
 
 const TABLES = { zh, en };
 const placeholders = (text) => text.match(/\{\d+\}/g) ?? [];
 
-// The keys of the holiday-notice import: its card in the settings, the imported years
-// in the source line, and the date calculator's line about years no table covers.
-const IMPORT_KEYS = [
-  'settingsHolidaySourceImported', 'holidayListSeparator', 'settingsImportTitle', 'settingsImportHint',
-  'settingsImportTextLabel', 'settingsImportTextPh', 'settingsImportYearLabel', 'settingsImportYearPh',
-  'settingsImportPreview', 'settingsImportApply', 'settingsImportSummary', 'settingsImportColDate',
-  'settingsImportColWeekday', 'settingsImportColKind', 'settingsImportColName', 'settingsImportColNote',
-  'settingsImportWarnRestOnWeekend', 'settingsImportWarnWorkOnWeekday', 'settingsImportWarnHasRecord',
-  'settingsImportConfirm', 'settingsImportConfirmApply', 'settingsImportCancel', 'settingsImportDone',
-  'settingsImportErrNoYear', 'settingsImportErrNoHolidays', 'settingsImportErrLines', 'settingsImportErrLine',
-  'settingsImportReasonUnreadable', 'settingsImportReasonInvalidDate', 'settingsImportReasonInvalidRange',
-  'settingsImportReasonUnknownHoliday', 'settingsImportReasonDayCount', 'settingsImportReasonDuplicateDay',
-  'settingsImportReasonFarFromFestival', 'dateHolidayUncovered',
-];
+// Where the page names its texts: the document's bound attributes, its modules, and the
+// engine sources that hand the page a key (the VAT rates' descriptions, failure codes).
+const root = path.resolve(import.meta.dirname, '../..');
+const sourceFolders = ['page', 'shell', 'tools', 'calendar', 'common', 'wasm'];
+const sources = sourceFolders.flatMap((folder) => readdirSync(path.join(root, folder), { recursive: true })
+  .map((file) => path.join(folder, file))
+  .filter((file) => /\.(html|js|cpp|hpp)$/.test(file))
+  .filter((file) => !/(^|\/)(test|gen)\//.test(file) && !/strings-(zh|en)\.js$/.test(file)))
+  .map((file) => ({ file, text: readFileSync(path.join(root, file), 'utf8') }));
 
-test('both tables hold the same 416 product keys and the import\'s keys, camelCase, in the same order', () => {
-  const productKeys = Object.keys(zh).filter((key) => !IMPORT_KEYS.includes(key));
-  assert.equal(productKeys.length, 416);
-  assert.deepEqual(Object.keys(zh).filter((key) => IMPORT_KEYS.includes(key)), IMPORT_KEYS);
+// The keys the document binds: data-i18n, data-i18n-html, -placeholder, -title, -aria.
+const boundKeys = sources.filter(({ file }) => file.endsWith('.html'))
+  .flatMap(({ file, text }) => [...text.matchAll(/data-i18n(?:-[a-z]+)?="([^"]*)"/g)].map((match) => [file, match[1]]));
+
+// The keys the modules look up by name: the quoted texts a translate(…) call's first
+// argument can be, so translate(mode === 'x' ? 'a' : 'b') names 'a' and 'b'.
+const withoutComments = (text) => text.replace(/\/\*[\s\S]*?\*\//g, '').replace(/^\s*\/\/.*$/gm, '');
+const lookedUpKeys = sources.filter(({ file }) => file.endsWith('.js'))
+  .flatMap(({ file, text }) => [...withoutComments(text).matchAll(/\btranslate\(([^(),]*)/g)]
+    .flatMap((call) => [...call[1].matchAll(/(?:^|[?:])\s*(?:'([^']*)'|"([^"]*)")/g)]
+      .map((quoted) => [file, quoted[1] ?? quoted[2]])));
+
+const quotedAnywhere = (key) => sources.some(({ text }) => text.includes(`'${key}'`) || text.includes(`"${key}"`)
+  || text.includes(`\`${key}\``));
+
+test('both tables hold the same keys in the same order, each camelCase', () => {
   assert.deepEqual(Object.keys(en), Object.keys(zh));
   for (const key of Object.keys(zh)) assert.match(key, /^[a-z][a-zA-Z0-9]*$/);
-  // The import's settings keys follow the settings view's own; its date key follows the data label.
-  const keys = Object.keys(zh);
-  assert.equal(keys.indexOf('settingsHolidaySourceImported'), keys.indexOf('settingsHolidayErrSave') + 1);
-  assert.equal(keys.indexOf('dateHolidayUncovered'), keys.indexOf('dateHolidayVersionCustom') + 1);
 });
 
-test('nineteen keys carry placeholders, each at most once, the same ones in both languages', () => {
-  const withPlaceholders = Object.keys(zh).filter((key) => placeholders(zh[key]).length > 0);
-  assert.deepEqual(withPlaceholders, [
-    'rmbRevMatchOk', 'rmbRevMismatchLeft', 'rmbRevMatchPair', 'rmbRevMismatchPair',
-    'taxRateVersion', 'taxCopyAllText', 'iitRateVersion', 'iitCopyText', 'intCopyText',
-    'deprCopyText', 'calReminderDays', 'calReminderOff', 'settingsHolidaySourceBuiltin',
-    'settingsHolidaySourceImported', 'settingsImportSummary', 'settingsImportConfirm', 'settingsImportDone',
-    'settingsImportErrLine', 'dateHolidayUncovered',
-  ]);
+test('every key the document binds and the modules look up is in both tables', () => {
+  assert.ok(boundKeys.length > 0 && lookedUpKeys.length > 0, 'the scan found the page\'s keys');
+  for (const [file, key] of [...boundKeys, ...lookedUpKeys]) {
+    for (const [locale, table] of Object.entries(TABLES)) assert.ok(Object.hasOwn(table, key), `${file}: ${key} (${locale})`);
+  }
+});
+
+test('every key of the tables is used by the page', () => {
+  const unused = Object.keys(zh).filter((key) => !quotedAnywhere(key));
+  assert.deepEqual(unused, []);
+});
+
+test('every text carries the same placeholders in both languages, each at most once', () => {
   for (const key of Object.keys(zh)) {
     const own = placeholders(zh[key]);
     assert.equal(new Set(own).size, own.length, `${key} repeats a placeholder`);
