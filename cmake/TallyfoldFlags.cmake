@@ -17,6 +17,17 @@ function(tallyfold_engine_library_flags target)
   target_compile_options(${target} PRIVATE -fno-exceptions)
 endfunction()
 
+# A release test executable: GoogleTest's header parsed once for all its files, and the
+# test files themselves optimised lightly. The code under test keeps its own flags (the
+# engine library is built as shipped); only the tables and assertions build faster. The
+# sanitized tree sets its own light flags for everything (CMakePresets.json).
+function(tallyfold_test_build_flags target)
+  if(NOT TALLYFOLD_SANITIZE)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+  endif()
+endfunction()
+
 # The host and test tools: warnings are errors as well.
 function(tallyfold_tool_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror ${TALLYFOLD_GCC12_QUIRKS})

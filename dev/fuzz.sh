@@ -16,9 +16,8 @@ if [ -z "$harness" ] || [ ! -d "fuzz/corpus/$harness" ] || ! [[ "$seconds" =~ ^[
 fi
 
 bash dev/install-deps.sh --with-tests
-cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTALLYFOLD_SANITIZE=ON >/dev/null
-cmake --build build-sanitize --target "${harness}_fuzz" -j "$(nproc)"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize --target "${harness}_fuzz" -j "$(nproc)"
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tallyfold-fuzz-$harness.XXXXXX")
 echo "Fuzzing $harness for $seconds s; new inputs go to $scratch/corpus, findings to $scratch/findings"

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash dev/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target tallyfold -j "$(nproc)"
+cmake --preset release >/dev/null
+cmake --build --preset release --target tallyfold -j "$(nproc)"
 cd build
 cpack

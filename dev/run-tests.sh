@@ -7,13 +7,14 @@ cd "$(dirname "$0")/.."
 bash dev/install-deps.sh --with-tests
 bash dev/build.sh
 
-# Every suite runs once. Only the real-app suite reruns a failed file (it drives a real
+# Every suite runs once, two at a time (the page suite and the host, install and package
+# suites overlap; the real-app suite runs alone). Only the real-app suite reruns a failed file (it drives a real
 # pointer on a virtual desktop, where an X event can be lost); each rerun is printed
 # again here, after CTest's summary, because a test that needs one is a fault to fix.
 retry_log=build/Testing/retried-tests.txt
 rm -f "$retry_log"
 status=0
-(cd build && ctest --output-on-failure) || status=$?
+ctest --preset release || status=$?
 if [ -s "$retry_log" ]; then
   echo
   echo "=== Real-app test files that needed another run ==="
@@ -23,9 +24,9 @@ fi
 [ "$status" -eq 0 ] || exit "$status"
 
 # The engine tests again and a short run of every fuzzer, built with clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer in a tree of their own.
-cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTALLYFOLD_SANITIZE=ON >/dev/null
-cmake --build build-sanitize -j "$(nproc)"
-cd build-sanitize
-ctest --output-on-failure -R '^(engine-sanitized|fuzz-)'
+# AddressSanitizer and UndefinedBehaviorSanitizer in a tree of their own (CMakePresets.json:
+# only the engine, its tests and the fuzzers, lightly optimised with line tables for the
+# reports; each fuzzer keeps one core busy, so two run at a time).
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$(nproc)"
+ctest --preset sanitize
