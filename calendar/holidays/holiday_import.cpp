@@ -87,12 +87,13 @@ std::string mergeHolidayYear(const HolidayTable& inForce, int year, const std::v
 HolidayTable refreshBuiltinYears(const HolidayTable& stored) {
   static const std::map<int, std::vector<std::string>> superseded =
       recordTextsByYear(HolidayTable(supersededHolidayYears));
+  const HolidayTable builtinTable;
   std::string text;
   for (const auto& [year, texts] : recordTextsByYear(stored)) {
     const auto old = superseded.find(year);
     if (old == superseded.end() || old->second != texts) continue;
     std::vector<LegalHoliday> builtin;
-    for (const LegalHoliday& record : HolidayTable().records()) {
+    for (const LegalHoliday& record : builtinTable.records()) {
       if (holidayYear(record) == year) builtin.push_back(record);
     }
     text = mergeHolidayYear(text.empty() ? stored : HolidayTable(text), year, builtin);
