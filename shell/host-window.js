@@ -6,8 +6,18 @@ const RESIZED_EVENT = 'tallyfold-host-resized';
 
 const nothing = () => undefined;
 
+const hostHandler = () => globalThis.webkit?.messageHandlers?.host;
+
+/**
+ * Whether the page runs in the app's own window. The host installs its handler before
+ * any script runs, so the answer holds for the page's whole life.
+ */
+export function hasHostBridge() {
+  return Boolean(hostHandler());
+}
+
 function request(op, argument = {}) {
-  const host = globalThis.webkit?.messageHandlers?.host;
+  const host = hostHandler();
   if (!host) return Promise.reject(new Error('no host window'));
   try {
     return Promise.resolve(host.postMessage({ op, ...argument }));
@@ -42,10 +52,14 @@ export const HostWindow = Object.freeze({
 /**
  * Tells a test build of the host that the view just shown is on screen: once the next
  * frame has been painted (a task queued from the frame's own callback runs after its
- * paint). The product host refuses it silently.
+ * paint). The product host refuses it silently. In a browser, where no host hears it,
+ * the same moment is the performance mark `tallyfold-home-painted`.
  */
 export function reportStartup() {
-  requestAnimationFrame(() => setTimeout(() => request('reportStartup').catch(nothing), 0));
+  requestAnimationFrame(() => setTimeout(() => {
+    performance.mark('tallyfold-home-painted');
+    request('reportStartup').catch(nothing);
+  }, 0));
 }
 
 function isDragRegion(target) {

@@ -5,7 +5,7 @@ import { initTheme } from './theme.js';
 import { bindMakerSiteLinks } from './maker-site.js';
 import { bindGotoLinks } from './goto-links.js';
 import { initWindowChrome } from './window-chrome.js';
-import { bindDragRegions, reportStartup } from './host-window.js';
+import { bindDragRegions, hasHostBridge, reportStartup } from './host-window.js';
 import { engineLoaded } from './engine-ready.js';
 
 bindNavigation();
@@ -14,7 +14,7 @@ initTheme();
 bindMakerSiteLinks(document);
 bindGotoLinks();
 initWindowChrome();
-bindDragRegions(document);
+if (hasHostBridge()) bindDragRegions(document);
 showView('home');
 // The home view needs no engine, so start-up ends with its frame, not with the engine's
 // load. Outside the app the host refuses the report, which is ignored.

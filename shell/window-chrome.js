@@ -1,5 +1,5 @@
 // The page-drawn title bar: moving the window, the menus, and the three window buttons.
-import { HostWindow } from './host-window.js';
+import { HostWindow, hasHostBridge } from './host-window.js';
 
 const GLYPH_MAXIMIZED = '❐';
 const GLYPH_RESTORED = '□';
@@ -81,11 +81,24 @@ function bindMaximizeButton(button) {
   refreshGlyph();
 }
 
-/** Binds dragging, the menus, Quit and the window buttons. */
+// In a plain browser the window is the browser's own: the window buttons and Quit could
+// only fail there, so they are hidden, and a menu left with no entry goes with them.
+function hideHostOnlyControls() {
+  for (const control of document.querySelectorAll('.window-controls, #menuQuit')) control.hidden = true;
+  for (const root of document.querySelectorAll('.menu-root')) {
+    if (![...root.querySelectorAll('.menu-item')].some((item) => !item.hidden)) root.hidden = true;
+  }
+}
+
+/** Binds the menus; in the app's window also dragging, Quit and the window buttons. */
 export function initWindowChrome() {
+  bindMenus();
+  if (!hasHostBridge()) {
+    hideHostOnlyControls();
+    return;
+  }
   const titlebar = document.querySelector('.titlebar');
   if (titlebar) bindTitlebarDrag(titlebar);
-  bindMenus();
   const close = () => ask(() => HostWindow.close());
   document.getElementById('menuQuit')?.addEventListener('click', close);
   document.getElementById('winClose')?.addEventListener('click', close);

@@ -32,6 +32,7 @@ export const HostWindow = {
     return () => resizeHandlers.delete(handler);
   },
 };
+export function hasHostBridge() { return true; }
 export function bindDragRegions() {}
 export function reportStartup() { calls.push('reportStartup'); return Promise.resolve(); }
 window.fakeHost = {

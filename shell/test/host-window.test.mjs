@@ -37,15 +37,22 @@ async function openBlank(t, { withHost }) {
 
 const operations = ['minimize', 'maximize', 'unmaximize', 'toggleMaximize', 'isMaximized', 'close', 'startDragging'];
 
-test('every HostWindow request fails in a plain browser, and reportStartup stays quiet', async (t) => {
+test('in a plain browser there is no host bridge, every HostWindow request fails, and reportStartup only marks the time', async (t) => {
   const page = await openBlank(t, { withHost: false });
   const outcomes = await page.evaluate(async (names) => {
-    const { HostWindow, reportStartup } = window.hostWindow;
+    const { HostWindow, hasHostBridge, reportStartup } = window.hostWindow;
     const settled = await Promise.allSettled(names.map((name) => HostWindow[name]()));
-    return { statuses: settled.map((result) => result.status), report: reportStartup() };
+    return { bridge: hasHostBridge(), statuses: settled.map((result) => result.status), report: reportStartup() };
   }, operations);
+  assert.equal(outcomes.bridge, false);
   assert.deepEqual(outcomes.statuses, operations.map(() => 'rejected'));
   assert.equal(outcomes.report, undefined);
+  await page.waitForFunction(() => performance.getEntriesByName('tallyfold-home-painted').length === 1);
+});
+
+test('with the host\'s handler installed the page knows it has a host bridge', async (t) => {
+  const page = await openBlank(t, { withHost: true });
+  assert.equal(await page.evaluate(() => window.hostWindow.hasHostBridge()), true);
 });
 
 test('HostWindow sends each operation by name and gives back the host\'s answer', async (t) => {

@@ -101,10 +101,39 @@ test('a silent copy shows nothing either way', async (t) => {
   assert.deepEqual(await toasts(page), []);
 });
 
-test('a refused clipboard write reports "复制失败"', async (t) => {
+test('a refused clipboard write goes through the copy command instead', async (t) => {
+  const page = await openPage(t);
+  await page.evaluate(() => {
+    window.readClipboard = navigator.clipboard.readText.bind(navigator.clipboard);
+    navigator.clipboard.writeText = () => Promise.reject(new DOMException('denied', 'NotAllowedError'));
+  });
+  assert.equal(await copyText(page, '1,234.56'), true);
+  assert.equal(await page.evaluate(() => window.readClipboard()), '1,234.56');
+  assert.deepEqual(await toasts(page), [{ text: '已复制到剪贴板', classes: 'toast toast-info' }]);
+});
+
+test('without the clipboard API a copy goes through the copy command and gives the field back its focus and selection', async (t) => {
+  const page = await openPage(t);
+  await page.click('.sidebar [data-view="rmb"]');
+  await page.fill('#rmbInput', '1234.56');
+  await page.evaluate(() => {
+    window.readClipboard = navigator.clipboard.readText.bind(navigator.clipboard);
+    Object.defineProperty(navigator, 'clipboard', { value: undefined });
+    document.getElementById('rmbInput').setSelectionRange(1, 3);
+  });
+  assert.equal(await copyText(page, '壹仟贰佰叁拾肆圆伍角陆分'), true);
+  assert.equal(await page.evaluate(() => window.readClipboard()), '壹仟贰佰叁拾肆圆伍角陆分');
+  assert.deepEqual(await page.evaluate(() => {
+    const field = document.activeElement;
+    return [field.id, field.selectionStart, field.selectionEnd, document.querySelectorAll('.clipboard-scratch').length];
+  }), ['rmbInput', 1, 3, 0]);
+});
+
+test('a refused clipboard write whose copy command fails too reports "复制失败"', async (t) => {
   const page = await openPage(t);
   await page.evaluate(() => {
     navigator.clipboard.writeText = () => Promise.reject(new DOMException('denied', 'NotAllowedError'));
+    document.execCommand = () => false;
   });
   assert.equal(await copyText(page, 'x'), false);
   assert.deepEqual(await toasts(page), [{ text: '复制失败', classes: 'toast toast-error' }]);

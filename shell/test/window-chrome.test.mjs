@@ -35,7 +35,7 @@ test('a trigger opens its menu, another trigger switches, a second click closes'
 
 test('Escape anywhere and a click in the main area close the open menu', async (t) => {
   const page = await openPage(t);
-  await trigger(page, 'menuFile').click();
+  await trigger(page, 'menuHelp').click();
   await page.keyboard.press('Escape');
   assert.deepEqual(await openMenus(page), []);
   await trigger(page, 'menuTools').click();
@@ -119,10 +119,19 @@ test('refused window requests are ignored without errors', async (t) => {
   assert.deepEqual(page.errors, []);
 });
 
-test('outside the app every window button is inert and nothing is thrown', async (t) => {
+test('outside the app the window buttons, Quit and its File menu are hidden, and the title bar does not drag', async (t) => {
   const page = await openPage(t);
-  for (const selector of ['#winMaximize', '#winMinimize', '#winClose']) await page.click(selector);
-  await trigger(page, 'menuFile').click();
-  await page.click('#menuQuit');
+  for (const selector of ['.window-controls', '#menuQuit', '.menu-root:has([data-i18n="menuFile"])']) {
+    assert.equal(await page.isVisible(selector), false, selector);
+  }
+  assert.deepEqual(await page.$$eval('.menu-root:not([hidden]) .menu-trigger', (triggers) =>
+    triggers.map((item) => item.dataset.i18n)), ['menuTools', 'menuHelp']);
+  // A press the page does not take for a drag keeps its default action.
+  const pressesKept = await page.$$eval('.titlebar-drag, .titlebar-name, .titlebar-logo', (targets) =>
+    targets.map((target) => target.dispatchEvent(new MouseEvent('mousedown', { button: 0, bubbles: true, cancelable: true }))));
+  assert.deepEqual(pressesKept, [true, true, true]);
+  await trigger(page, 'menuHelp').click();
+  await page.click('.menu-popup [data-view="about"]');
+  assert.equal(await page.$eval('.view.active', (view) => view.id), 'view-about');
   assert.deepEqual(page.errors, []);
 });
