@@ -87,9 +87,13 @@ test('without the host the window buttons, Quit and dragging are gone, every vie
 test('the maker\'s site opens as an ordinary link in a new tab', async (t) => {
   const { page, requests, faults } = await openFile(t);
   await page.click('.sidebar [data-view="about"]');
-  const [tab] = await Promise.all([page.context().waitForEvent('page'), page.click('#view-about a[data-maker-site]')]);
-  const refused = await tab.waitForEvent('requestfailed');
+  const [tab, refused] = await Promise.all([
+    page.context().waitForEvent('page'),
+    page.context().waitForEvent('requestfailed'),
+    page.click('#view-about a[data-maker-site]'),
+  ]);
   assert.equal(refused.url(), 'https://vormelt.example/');
+  assert.equal(refused.frame().page(), tab);
   assert.equal(refused.isNavigationRequest(), true);
   assert.equal(await page.evaluate(() => location.href), fileUrl);
   // The tab's own address is the only address asked for, refused here.
