@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -13,7 +14,7 @@ namespace tallyfold {
 namespace {
 
 std::string fixture(const std::string& name) {
-  std::ifstream file(std::string(TALLYFOLD_HOLIDAY_FIXTURES) + "/" + name);
+  std::ifstream file(std::filesystem::path(TALLYFOLD_HOLIDAY_FIXTURES) / name);
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
