@@ -1,5 +1,6 @@
-// The performance report: start-up and memory of the real app, the sizes of what ships,
-// and every engine benchmark natively and in the page, as Markdown table rows.
+// The performance report: start-up and memory of the real app, start-up of the single
+// file in Chromium, the sizes of what ships, and every engine benchmark natively and in
+// the page, as Markdown table rows.
 //
 //   node bench/report.mjs <build-dir>     (dev/perf-report.sh builds first, then runs this)
 //
@@ -13,7 +14,8 @@ import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import zlib from 'node:zlib';
 
-import { darkBackground, loadAverage, measureStartup, summariseStartup } from './startup.mjs';
+import { darkBackground, loadAverage, measureStartup, median, summariseStartup } from './startup.mjs';
+import { measureWebStartup } from './web-startup.mjs';
 
 const run = promisify(execFile);
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -23,7 +25,11 @@ const benchMinTime = process.env.TALLYFOLD_BENCH_MIN_TIME ?? '0.1';
 
 // Start-up and memory are held against WebKit's own floor measured in the same run (see
 // bench/startup.mjs); the executable's size is in decimal megabytes.
-const targets = { startupOverFloor: 1.05, windowShownMs: 250, pssOverDefaultFloor: 1, executableBytes: 5e6 };
+// The single file in Chromium is held against the app's start-up measured in the same run.
+const targets = {
+  startupOverFloor: 1.05, windowShownMs: 250, pssOverDefaultFloor: 1, executableBytes: 5e6,
+  webStartupOverApp: 1.5, singleFileBytes: 1.5e6,
+};
 
 const mib = (bytes) => bytes / 1024 / 1024;
 const kib = (bytes) => bytes / 1024;
@@ -142,10 +148,29 @@ function startupRows(figures, rounds) {
   ];
 }
 
+// The single file: browser start and new tab to the home view, against the app's start-up.
+function webRows(results, appStartupMs, singleFileBytes) {
+  const figure = (values) => `${grouped(median(values))} ms (${grouped(Math.min(...values))}–${grouped(Math.max(...values))})`;
+  const browserStart = results.map((result) => result.browserStartMs);
+  const overApp = median(browserStart) / appStartupMs;
+  return [
+    row(`Single file \`web/tallyfold.html\` in Chromium (medians of ${results.length} runs, range in brackets)`, 'Figure', 'Target'),
+    row('---', '---', '---'),
+    row('Browser start → home view painted', `${figure(browserStart)}, ${overApp.toFixed(2)} × the app's ${grouped(appStartupMs)} ms`,
+      `≤ ${targets.webStartupOverApp} × the app: ${verdict(overApp <= targets.webStartupOverApp)}`),
+    row('New tab in that browser → home view painted', figure(results.map((result) => result.newTabMs)), '—'),
+    row('Size', `${grouped(kib(singleFileBytes))} KiB`,
+      `< ${megabytes(targets.singleFileBytes)}: ${verdict(singleFileBytes < targets.singleFileBytes)}`),
+  ];
+}
+
 const startedAt = new Date();
 const loadAtStart = loadAverage();
 console.error(`measuring ${startupRuns} rounds of start-ups (app, floor, default floor)…`);
 const startup = summariseStartup(await measureStartup(build, startupRuns));
+console.error(`measuring ${startupRuns} start-ups of the single file in Chromium…`);
+const singleFile = path.join(build, 'web', 'tallyfold.html');
+const web = webRows(await measureWebStartup(singleFile, startupRuns), startup.app.startup.median, (await stat(singleFile)).size);
 const executable = await executableSizes(path.join(build, 'host', 'tallyfold'));
 const payload = await pagePayload(path.join(build, 'page-root'));
 console.error('running the native benchmarks…');
@@ -161,6 +186,8 @@ const lines = [
   `Machine: ${await machine()}; load average ${loadAtStart} at the start, ${loadAverage()} at the end`,
   '',
   ...startupRows(startup, startupRuns),
+  '',
+  ...web,
   '',
   row('What', 'Figure', 'Target'),
   row('---', '---', '---'),
