@@ -13,6 +13,7 @@
 // context (its caches stay warm); a test that routes requests or adds init scripts asks
 // for { fresh: true } and gets a context of its own. Under tests/page/run.mjs all files
 // share one browser and one page server; a file run alone starts its own.
+import { mkdirSync, rmdirSync } from 'node:fs';
 import http from 'node:http';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -100,8 +101,28 @@ export const testBrowserOptions = {
 };
 
 /** The browser and page server of tests/page/run.mjs when there is one, otherwise our own. */
+// One Chromium holds one clipboard for all its contexts, so two test files copying at
+// the same time would read each other's text. tests/page/run.mjs starts a browser for
+// each file that may run at once; a file takes one that no other running file holds,
+// marking it with a folder (made atomically) that it removes when it exits.
+function claimBrowser() {
+  const endpoints = JSON.parse(process.env.TALLYFOLD_BROWSER_ENDPOINTS ?? '[]');
+  const claims = process.env.TALLYFOLD_BROWSER_CLAIMS;
+  for (const [index, endpoint] of endpoints.entries()) {
+    const claim = path.join(claims, String(index));
+    try {
+      mkdirSync(claim);
+    } catch {
+      continue;
+    }
+    process.once('exit', () => rmdirSync(claim));
+    return endpoint;
+  }
+  return null;
+}
+
 async function sharedOrOwn() {
-  const endpoint = process.env.TALLYFOLD_BROWSER_ENDPOINT;
+  const endpoint = claimBrowser();
   const url = process.env.TALLYFOLD_PAGE_URL;
   if (endpoint && url) {
     const browser = await chromium.connect(endpoint);

@@ -21,7 +21,7 @@ test('a difference reaching into uncovered years says which, in runs', async (t)
   const cases = [
     ['2026-01-01', '2026-12-31', null],  // 2026 is covered, though its table ends on 10 October
     ['2026-12-01', '2027-02-28', '节假日数据未覆盖 2027 年，按普通周末计算'],
-    ['2030-01-01', '2000-06-01', '节假日数据未覆盖 2000–2001、2027–2030 年，按普通周末计算'],
+    ['2030-01-01', '2000-06-01', '节假日数据未覆盖 2000、2027–2030 年，按普通周末计算'],
     ['2027-01-01', 'nonsense', null],
   ];
   for (const [start, end, expected] of cases) {
