@@ -26,8 +26,9 @@ void BM_equalPrincipalSchedule(benchmark::State& state) {
 BENCHMARK(BM_equalPrincipalSchedule)->Arg(360)->Arg(1200);
 
 void BM_scheduleToTsv1200(benchmark::State& state) {
-  const tallyfold::LoanResult loan = tallyfold::equalPaymentSchedule("1,000,000", "4.9%", "1200");
-  for (auto _ : state) benchmark::DoNotOptimize(tallyfold::scheduleToTsv(loan.schedule));
+  const tallyfold::Result<tallyfold::LoanPlan> loan =
+      tallyfold::equalPaymentSchedule("1,000,000", "4.9%", "1200");
+  for (auto _ : state) benchmark::DoNotOptimize(tallyfold::scheduleToTsv(loan->schedule));
 }
 BENCHMARK(BM_scheduleToTsv1200);
 
@@ -50,9 +51,9 @@ void BM_allocateByWeights10000(benchmark::State& state) {
 BENCHMARK(BM_allocateByWeights10000);
 
 void BM_allocationToTsv10000(benchmark::State& state) {
-  const tallyfold::AllocationResult result =
+  const tallyfold::Result<tallyfold::Allocation> result =
       tallyfold::allocateByWeights("1,234,567.89", weightColumn(10000));
-  for (auto _ : state) benchmark::DoNotOptimize(tallyfold::allocationToTsv(result));
+  for (auto _ : state) benchmark::DoNotOptimize(tallyfold::allocationToTsv(*result));
 }
 BENCHMARK(BM_allocationToTsv10000);
 

@@ -37,7 +37,7 @@ std::vector<std::string> uppercaseTexts() {
   texts.reserve(amountCount);
   for (const std::string& amount : amountTexts()) {
     std::string text = "人民币";
-    text += tallyfold::rmbToUppercase(amount).text;
+    text += tallyfold::rmbToUppercase(amount)->text;
     texts.push_back(std::move(text));
   }
   return texts;

@@ -49,7 +49,9 @@ BENCHMARK(BM_SplitPriceTaxBatch)->Unit(benchmark::kMillisecond);
 void BM_PriceTaxBatchTsv(benchmark::State& state) {
   const std::vector<tallyfold::PriceTaxBatchRow> rows =
       tallyfold::splitPriceTaxBatch(pastedColumn(), 0.13, tallyfold::TaxMode::inclusive);
-  for (auto _ : state) benchmark::DoNotOptimize(tallyfold::priceTaxBatchTsv(rows));
+  // The page passes its messages; one fixed text stands in for them.
+  const auto message = [](tallyfold::ErrorCode) { return std::string("请输入有效金额"); };
+  for (auto _ : state) benchmark::DoNotOptimize(tallyfold::priceTaxBatchTsv(rows, message));
   tallyfold::reportPerLine(state, lineCount);
 }
 BENCHMARK(BM_PriceTaxBatchTsv)->Unit(benchmark::kMillisecond);

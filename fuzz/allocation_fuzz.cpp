@@ -19,15 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto weight = tallyfold::parseWeight(weights)) {
     require(std::isfinite(*weight) && *weight >= 0, "a weight is finite and not negative");
   }
-  const tallyfold::AllocationResult result = tallyfold::allocateByWeights(total, weights);
-  require(result.ok == result.error.empty(), "a failure has a code, a success none");
-  if (!result.ok) return 0;
-  require(!result.rows.empty(), "a success has rows");
+  const tallyfold::Result<tallyfold::Allocation> result = tallyfold::allocateByWeights(total, weights);
+  if (!result) return 0;
+  require(!result->rows.empty(), "a success has rows");
   int previousLine = 0;
-  for (const tallyfold::AllocationRow& row : result.rows) {
+  for (const tallyfold::AllocationRow& row : result->rows) {
     require(row.line > previousLine, "rows keep their lines in order");
     previousLine = row.line;
   }
-  tallyfold::allocationToTsv(result);
+  tallyfold::allocationToTsv(*result);
   return 0;
 }

@@ -24,16 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool uppercase = input.ConsumeBool();
   const std::string text = input.ConsumeRemainingBytesAsString();
 
-  const tallyfold::FormatResult stripped = tallyfold::stripThousands(text);
-  if (stripped.ok) {
-    require(std::isfinite(stripped.amount), "stripThousands reads a finite amount");
-    require(stripped.text == tallyfold::plainNumberText(stripped.amount),
+  const tallyfold::Result<tallyfold::AmountText> stripped = tallyfold::stripThousands(text);
+  if (stripped) {
+    require(std::isfinite(stripped->amount), "stripThousands reads a finite amount");
+    require(stripped->text == tallyfold::plainNumberText(stripped->amount),
             "stripThousands writes the amount as plain number text");
   }
-  const tallyfold::FormatResult grouped = tallyfold::formatThousands(text, digits);
-  if (grouped.ok) {
-    const double rounded = tallyfold::roundTo(std::fabs(grouped.amount), digits);
-    const auto back = tallyfold::parseAmount(grouped.text);
+  const tallyfold::Result<tallyfold::AmountText> grouped = tallyfold::formatThousands(text, digits);
+  if (grouped) {
+    const double rounded = tallyfold::roundTo(std::fabs(grouped->amount), digits);
+    const auto back = tallyfold::parseAmount(grouped->text);
     require(rounded >= 1e21 || (back && std::fabs(*back) == rounded),
             "formatThousands text reads back as the rounded amount");
   }

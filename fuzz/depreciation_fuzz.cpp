@@ -22,17 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto years = tallyfold::parseUsefulYears(asset.years)) {
     require(*years >= 1 && *years <= tallyfold::maxUsefulYears, "a read life is 1 to 100 years");
   }
-  const tallyfold::DepreciationResult result = tallyfold::computeDepreciation(asset);
-  require(result.ok == result.error.empty(), "a failure has a code, a success none");
-  if (!result.ok) return 0;
-  require(result.schedule.size() == static_cast<std::size_t>(result.years) * 12, "one row per month");
+  const tallyfold::Result<tallyfold::Depreciation> result = tallyfold::computeDepreciation(asset);
+  if (!result) return 0;
+  require(result->schedule.size() == static_cast<std::size_t>(result->years) * 12, "one row per month");
   // Below about 7e13 a double still holds every cent.
-  if (result.cost < 7e13) {
-    require(result.schedule.back().accumulated == result.depreciable,
+  if (result->cost < 7e13) {
+    require(result->schedule.back().accumulated == result->depreciable,
             "the months add up to the depreciable amount");
   }
-  const std::string text = tallyfold::depreciationScheduleText(result.schedule);
-  require(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1 == result.schedule.size(),
+  const std::string text = tallyfold::depreciationScheduleText(result->schedule);
+  require(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1 == result->schedule.size(),
           "one text line per month");
   return 0;
 }

@@ -43,9 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (counted.ok()) require(counted.value() >= 0, "a workday count is not negative");
   tallyfold::dueDate(store, "2026-06-12", days, "work");
 
-  const tallyfold::OverrideChange change = tallyfold::setOverride(store, day, mode);
-  if (!change.ok) return 0;
-  const tallyfold::StoredOverrides reread = tallyfold::readStoredOverrides(change.storedText);
+  const tallyfold::Result<std::string> stored = tallyfold::setOverride(store, day, mode);
+  if (!stored) return 0;
+  const tallyfold::StoredOverrides reread = tallyfold::readStoredOverrides(*stored);
   require(reread.state == tallyfold::StoredOverridesState::read && sameKeys(reread.overrides, store.overrides()),
           "the text to store reads back as the overrides in force");
   const auto marked = tallyfold::getOverride(store, day);

@@ -29,11 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto rate = tallyfold::parseAnnualRate(interest.rate)) {
     require(std::isfinite(*rate) && *rate >= 0, "a read rate is finite and not negative");
   }
-  const tallyfold::InterestResult result = tallyfold::computeInterest(interest);
-  require(result.ok == result.error.empty(), "a failure has a code, a success none");
-  if (result.ok) {
-    require(result.basis == (basis == 360 ? 360 : 365), "the basis is 360 or 365");
-    require(result.days >= 0, "the day count is not negative");
+  const tallyfold::Result<tallyfold::SimpleInterest> result = tallyfold::computeInterest(interest);
+  if (result) {
+    require(result->basis == (basis == 360 ? 360 : 365), "the basis is 360 or 365");
+    require(result->days >= 0, "the day count is not negative");
   }
   return 0;
 }

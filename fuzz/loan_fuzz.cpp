@@ -22,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto term = tallyfold::parseLoanMonths(months)) {
     require(*term >= 1 && *term <= tallyfold::maxLoanMonths, "a read term is 1 to 1200 months");
   }
-  const tallyfold::LoanResult loan = equalPayment
-                                         ? tallyfold::equalPaymentSchedule(principal, rate, months)
-                                         : tallyfold::equalPrincipalSchedule(principal, rate, months);
-  require(loan.ok == loan.error.empty(), "a failure has a code, a success none");
-  if (!loan.ok) return 0;
+  const tallyfold::Result<tallyfold::LoanPlan> plan =
+      equalPayment ? tallyfold::equalPaymentSchedule(principal, rate, months)
+                   : tallyfold::equalPrincipalSchedule(principal, rate, months);
+  if (!plan) return 0;
+  const tallyfold::LoanPlan& loan = *plan;
   require(loan.schedule.size() == static_cast<std::size_t>(loan.months), "one row per month");
   for (std::size_t i = 0; i < loan.schedule.size(); ++i) {
     require(loan.schedule[i].period == static_cast<int>(i) + 1, "rows are numbered from 1");

@@ -26,11 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto rate = tallyfold::parseTaxRate(rateText)) {
     require(std::isfinite(*rate) && *rate >= 0, "a read rate is finite and not negative");
   }
-  const tallyfold::PriceTaxSplit split = tallyfold::splitPriceTax(amountText, rateText, mode);
-  if (split.ok) {
-    require(split.lines.excl == tallyfold::formatFixed(split.excl, 2) &&
-                split.lines.tax == tallyfold::formatFixed(split.tax, 2) &&
-                split.lines.incl == tallyfold::formatFixed(split.incl, 2),
+  const tallyfold::Result<tallyfold::PriceTaxSplit> split = tallyfold::splitPriceTax(amountText, rateText, mode);
+  if (split) {
+    require(split->lines.excl == tallyfold::formatFixed(split->excl, 2) &&
+                split->lines.tax == tallyfold::formatFixed(split->tax, 2) &&
+                split->lines.incl == tallyfold::formatFixed(split->incl, 2),
             "the lines are the three amounts");
   }
 
@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!row.input.empty(), "empty lines give no batch row");
     require(row.error.has_value() == row.incl.empty(), "a batch row has amounts or an error");
   }
-  const std::string table = tallyfold::priceTaxBatchTsv(rows);
+  const std::string table = tallyfold::priceTaxBatchTsv(
+      rows, [](tallyfold::ErrorCode code) { return std::string(tallyfold::errorCodeName(code)); });
   require(!table.empty() && table.back() != '\n', "the table ends without a line feed");
   return 0;
 }

@@ -19,20 +19,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string amountText = input.ConsumeRandomLengthString();
   const std::string uppercaseText = input.ConsumeRemainingBytesAsString();
 
-  const tallyfold::RmbUppercaseResult written = tallyfold::rmbToUppercase(amountText);
-  if (written.ok) {
-    const tallyfold::RmbReaderResult back = tallyfold::rmbParseUppercase(written.text);
-    require(back.ok && back.amount == written.amount, "written uppercase reads back as its amount");
-    const tallyfold::RmbCheckResult self = tallyfold::rmbVerify(amountText, written.text);
-    require(self.ok && self.match, "an amount matches its own uppercase");
+  const tallyfold::Result<tallyfold::AmountText> written = tallyfold::rmbToUppercase(amountText);
+  if (written) {
+    const tallyfold::Result<tallyfold::AmountText> back = tallyfold::rmbParseUppercase(written->text);
+    require(back && back->amount == written->amount, "written uppercase reads back as its amount");
+    const tallyfold::Result<tallyfold::RmbCheck> self = tallyfold::rmbVerify(amountText, written->text);
+    require(self && self->match, "an amount matches its own uppercase");
   }
 
-  const tallyfold::RmbReaderResult read = tallyfold::rmbParseUppercase(uppercaseText);
-  if (read.ok) {
-    require(std::isfinite(read.amount), "the reader gives a finite amount");
-    require(read.text == tallyfold::formatFixed(read.amount, 2), "the reader's text is its amount");
+  const tallyfold::Result<tallyfold::AmountText> read = tallyfold::rmbParseUppercase(uppercaseText);
+  if (read) {
+    require(std::isfinite(read->amount), "the reader gives a finite amount");
+    require(read->text == tallyfold::formatFixed(read->amount, 2), "the reader's text is its amount");
   }
-  const tallyfold::RmbCheckResult checked = tallyfold::rmbVerify(amountText, uppercaseText);
-  require(checked.ok == (written.ok && read.ok), "the check fails exactly when a side is unreadable");
+  const tallyfold::Result<tallyfold::RmbCheck> checked = tallyfold::rmbVerify(amountText, uppercaseText);
+  require(checked.ok() == (written.ok() && read.ok()), "the check fails exactly when a side is unreadable");
+  if (!checked) {
+    require(checked.error() == (written ? read.error() : written.error()),
+            "the check fails as the typed amount, else the uppercase text, fails");
+  }
   return 0;
 }

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "common/amount_helpers.hpp"
 #include "fuzz/fuzz_check.hpp"
+#include "tools/tax/iit_rates.hpp"
 #include "tools/tax/salary_tax.hpp"
 
 using tallyfold::fuzz::require;
@@ -17,8 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string social = input.ConsumeRandomLengthString();
   const std::string additional = input.ConsumeRemainingBytesAsString();
 
-  const tallyfold::SalaryTaxResult result =
+  const tallyfold::Result<tallyfold::SalaryTax> result =
       tallyfold::computeSalaryTax({month, gross, social, additional});
-  require(result.ok == result.error.empty(), "a failure names its field, a success none");
+  if (result) {
+    const tallyfold::IitBracket& bracket = tallyfold::iitBracketFor(result->cumulativeTaxable);
+    require(result->ratePercent == tallyfold::roundTo(bracket.rate * 100, 0),
+            "the rate shown is the bracket's of the cumulative taxable amount");
+  }
   return 0;
 }

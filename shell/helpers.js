@@ -6,3 +6,4 @@ export { bindSingleInputTool } from './single-input.js';
 export { showView } from './views.js';
 export { setText, textElement } from './dom-text.js';
 export { fillTableBody, fillMetaRows } from './tables.js';
+export { bindErrorLine, chineseErrorText, errorKey, errorText } from './error-text.js';

@@ -47,6 +47,11 @@ export function translate(key, ...args) {
   return args.length > 0 ? fillPlaceholders(text, args) : text;
 }
 
+/** The Chinese text of `key`, for the copied tables that read the same in both languages. */
+export function chineseText(key) {
+  return Object.hasOwn(zh, key) ? zh[key] : String(key);
+}
+
 function eachBound(root, attribute, apply) {
   for (const element of root.querySelectorAll(`[${attribute}]`)) {
     const key = element.getAttribute(attribute);

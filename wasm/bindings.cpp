@@ -51,11 +51,37 @@
 
 using emscripten::function;
 using emscripten::val;
+using tallyfold::ErrorCode;
+using tallyfold::Result;
 
 namespace {
 
 val optionalNumber(std::optional<double> value) {
   return value ? val(*value) : val::null();
+}
+
+// {ok: false, error: "<code>"}: every failure reaches the page in this one shape, and
+// the views map the code to a string key.
+val failureJs(ErrorCode code) {
+  val out = val::object();
+  out.set("ok", false);
+  out.set("error", std::string(tallyfold::errorCodeName(code)));
+  return out;
+}
+
+// A failure as above, or {ok: true} with the fields `fill` sets from the value.
+template <class T, class Fill>
+val resultJs(const Result<T>& result, Fill fill) {
+  if (!result) return failureJs(result.error());
+  val out = val::object();
+  out.set("ok", true);
+  fill(out, *result);
+  return out;
+}
+
+// A code the page can hold as a value: the name, or null for none.
+val errorCodeJs(const std::optional<ErrorCode>& code) {
+  return code ? val(std::string(tallyfold::errorCodeName(*code))) : val::null();
 }
 
 val parseAmountJs(const std::string& text) { return optionalNumber(tallyfold::parseAmount(text)); }
@@ -78,32 +104,20 @@ EMSCRIPTEN_BINDINGS(common) {
 namespace {
 
 val validateIdCardJs(const std::string& text) {
-  const tallyfold::IdCheckResult result = tallyfold::validateIdCard(text);
-  val out = val::object();
-  out.set("ok", result.ok);
-  if (!result.ok) {
-    out.set("error", result.error);
-    return out;
-  }
-  out.set("id", result.id);
-  out.set("region", result.region);
-  out.set("birth", result.birth);
-  out.set("gender", result.gender);
-  return out;
+  return resultJs(tallyfold::validateIdCard(text), [](val& out, const tallyfold::IdCheck& id) {
+    out.set("id", id.id);
+    out.set("region", id.region);
+    out.set("birth", id.birth);
+    out.set("gender", id.gender);
+  });
 }
 
 val validateBankCardJs(const std::string& text) {
-  const tallyfold::CardCheckResult result = tallyfold::validateBankCard(text);
-  val out = val::object();
-  out.set("ok", result.ok);
-  if (!result.ok) {
-    out.set("error", result.error);
-    return out;
-  }
-  out.set("number", result.number);
-  out.set("length", result.length);
-  out.set("masked", result.masked);
-  return out;
+  return resultJs(tallyfold::validateBankCard(text), [](val& out, const tallyfold::CardCheck& card) {
+    out.set("number", card.number);
+    out.set("length", card.length);
+    out.set("masked", card.masked);
+  });
 }
 
 }  // namespace
@@ -115,45 +129,29 @@ EMSCRIPTEN_BINDINGS(validation) {
 
 namespace {
 
+// {ok: true, text, amount}: what the amount tools give.
+val amountTextJs(const Result<tallyfold::AmountText>& result) {
+  return resultJs(result, [](val& out, const tallyfold::AmountText& written) {
+    out.set("text", written.text);
+    out.set("amount", written.amount);
+  });
+}
+
 val rmbToUppercaseJs(const std::string& amountText) {
-  const tallyfold::RmbUppercaseResult result = tallyfold::rmbToUppercase(amountText);
-  val out = val::object();
-  out.set("ok", result.ok);
-  if (!result.ok) {
-    out.set("error", result.error);
-    return out;
-  }
-  out.set("text", result.text);
-  out.set("amount", result.amount);
-  return out;
+  return amountTextJs(tallyfold::rmbToUppercase(amountText));
 }
 
 val rmbParseUppercaseJs(const std::string& uppercaseText) {
-  const tallyfold::RmbReaderResult result = tallyfold::rmbParseUppercase(uppercaseText);
-  val out = val::object();
-  out.set("ok", result.ok);
-  if (!result.ok) {
-    out.set("error", result.error);
-    return out;
-  }
-  out.set("amount", result.amount);
-  out.set("text", result.text);
-  return out;
+  return amountTextJs(tallyfold::rmbParseUppercase(uppercaseText));
 }
 
 val rmbVerifyJs(const std::string& amountText, const std::string& uppercaseText) {
-  const tallyfold::RmbCheckResult result = tallyfold::rmbVerify(amountText, uppercaseText);
-  val out = val::object();
-  out.set("ok", result.ok);
-  if (!result.ok) {
-    out.set("error", result.error);
-    return out;
-  }
-  out.set("match", result.match);
-  out.set("amount", result.amount);
-  out.set("rmb", result.rmb);
-  out.set("parsedAmount", result.parsedAmount);
-  return out;
+  return resultJs(tallyfold::rmbVerify(amountText, uppercaseText), [](val& out, const tallyfold::RmbCheck& check) {
+    out.set("match", check.match);
+    out.set("amount", check.amount);
+    out.set("rmb", check.rmb);
+    out.set("parsedAmount", check.parsedAmount);
+  });
 }
 
 }  // namespace
@@ -166,24 +164,12 @@ EMSCRIPTEN_BINDINGS(amount_tools) {
 
 namespace {
 
-val formatResultJs(const tallyfold::FormatResult& result) {
-  val out = val::object();
-  out.set("ok", result.ok);
-  if (!result.ok) {
-    out.set("error", result.error);
-    return out;
-  }
-  out.set("text", result.text);
-  out.set("amount", result.amount);
-  return out;
-}
-
 val formatThousandsJs(const std::string& text, int digits) {
-  return formatResultJs(tallyfold::formatThousands(text, digits));
+  return amountTextJs(tallyfold::formatThousands(text, digits));
 }
 
 val stripThousandsJs(const std::string& text) {
-  return formatResultJs(tallyfold::stripThousands(text));
+  return amountTextJs(tallyfold::stripThousands(text));
 }
 
 // The whole column in one call: `convert` "rmb" writes uppercase, anything else groups
@@ -202,7 +188,7 @@ val runBatchJs(const std::string& text, const std::string& convert, int digits) 
     row.set(line, rows[i].line);
     row.set(input, rows[i].input);
     row.set(output, rows[i].output);
-    row.set(error, rows[i].error ? val(*rows[i].error) : val::null());
+    row.set(error, errorCodeJs(rows[i].error));
     out.set(i, row);
   }
   return out;
@@ -240,27 +226,22 @@ val parseTaxRateJs(const val& text) { return optionalNumber(tallyfold::parseTaxR
 // `rate` is a fraction (a number) or a rate text.
 val splitPriceTaxJs(const std::string& amountText, const val& rate, const val& mode) {
   const std::string rateText = rate.isNumber() ? std::string() : textOf(rate);
-  const tallyfold::PriceTaxSplit result =
+  const Result<tallyfold::PriceTaxSplit> result =
       rate.isNumber() ? tallyfold::splitPriceTax(amountText, rate.as<double>(), taxModeOf(mode))
                       : tallyfold::splitPriceTax(amountText, std::string_view(rateText), taxModeOf(mode));
-  val out = val::object();
-  out.set("ok", result.ok);
-  if (!result.ok) {
-    out.set("error", result.error);
-    return out;
-  }
-  val lines = val::object();
-  lines.set("excl", result.lines.excl);
-  lines.set("tax", result.lines.tax);
-  lines.set("incl", result.lines.incl);
-  out.set("mode", std::string(tallyfold::taxModeText(result.mode)));
-  out.set("rate", result.rate);
-  out.set("rateText", result.rateText);
-  out.set("excl", result.excl);
-  out.set("tax", result.tax);
-  out.set("incl", result.incl);
-  out.set("lines", lines);
-  return out;
+  return resultJs(result, [](val& out, const tallyfold::PriceTaxSplit& split) {
+    val lines = val::object();
+    lines.set("excl", split.lines.excl);
+    lines.set("tax", split.lines.tax);
+    lines.set("incl", split.lines.incl);
+    out.set("mode", std::string(tallyfold::taxModeText(split.mode)));
+    out.set("rate", split.rate);
+    out.set("rateText", split.rateText);
+    out.set("excl", split.excl);
+    out.set("tax", split.tax);
+    out.set("incl", split.incl);
+    out.set("lines", lines);
+  });
 }
 
 val splitPriceTaxInclusiveJs(const std::string& amountText, const val& rate) {
@@ -279,7 +260,7 @@ val splitPriceTaxBatchJs(const std::string& text, double defaultRate, const val&
     row.set(line, rows[i].line);
     row.set(input, rows[i].input);
     if (rows[i].error) {
-      row.set(error, *rows[i].error);
+      row.set(error, errorCodeJs(rows[i].error));
     } else {
       row.set(excl, rows[i].excl);
       row.set(tax, rows[i].tax);
@@ -291,27 +272,34 @@ val splitPriceTaxBatchJs(const std::string& text, double defaultRate, const val&
   return out;
 }
 
-// The rows as splitPriceTaxBatch gave them to the page; a row with an `error` is a failed one.
-std::string priceTaxBatchTsvJs(const val& rows) {
+// The rows as splitPriceTaxBatch gave them to the page; a row with an `error` code is a
+// failed one, written with the text `messageOf(code)` gives: the message the page shows,
+// in its language. (A code the engine does not know leaves the row with empty cells.)
+std::string priceTaxBatchTsvJs(const val& rows, const val& messageOf) {
   std::vector<tallyfold::PriceTaxBatchRow> engineRows;
-  if (!rows.isArray()) return tallyfold::priceTaxBatchTsv(engineRows);
-  const auto count = rows["length"].as<std::size_t>();
-  engineRows.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const val row = rows[i];
-    tallyfold::PriceTaxBatchRow& engineRow = engineRows.emplace_back();
-    engineRow.input = textOf(row["input"]);
-    const val error = row["error"];
-    if (!error.isUndefined() && !error.isNull()) {
-      engineRow.error = textOf(error);
-      continue;
+  if (rows.isArray()) {
+    const auto count = rows["length"].as<std::size_t>();
+    engineRows.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const val row = rows[i];
+      tallyfold::PriceTaxBatchRow& engineRow = engineRows.emplace_back();
+      engineRow.input = textOf(row["input"]);
+      const val error = row["error"];
+      if (!error.isUndefined() && !error.isNull()) {
+        engineRow.error = tallyfold::errorCodeFromName(textOf(error));
+        continue;
+      }
+      engineRow.excl = textOf(row["excl"]);
+      engineRow.tax = textOf(row["tax"]);
+      engineRow.incl = textOf(row["incl"]);
+      engineRow.rateText = textOf(row["rateText"]);
     }
-    engineRow.excl = textOf(row["excl"]);
-    engineRow.tax = textOf(row["tax"]);
-    engineRow.incl = textOf(row["incl"]);
-    engineRow.rateText = textOf(row["rateText"]);
   }
-  return tallyfold::priceTaxBatchTsv(engineRows);
+  const bool callable = messageOf.typeOf().as<std::string>() == "function";
+  return tallyfold::priceTaxBatchTsv(engineRows, [&](ErrorCode code) {
+    const std::string name(tallyfold::errorCodeName(code));
+    return callable ? textOf(messageOf(name)) : name;
+  });
 }
 
 val iitRateTableJs() {
@@ -338,23 +326,17 @@ val computeSalaryTaxJs(const val& input) {
   const std::string gross = field("gross");
   const std::string social = field("social");
   const std::string additional = field("additional");
-  const tallyfold::SalaryTaxResult result =
-      tallyfold::computeSalaryTax({month, gross, social, additional});
-  val out = val::object();
-  out.set("ok", result.ok);
-  if (!result.ok) {
-    out.set("error", result.error);
-    return out;
-  }
-  out.set("gross", result.gross);
-  out.set("social", result.social);
-  out.set("additional", result.additional);
-  out.set("cumulativeTaxable", result.cumulativeTaxable);
-  out.set("cumulativeTax", result.cumulativeTax);
-  out.set("monthTax", result.monthTax);
-  out.set("netPay", result.netPay);
-  out.set("ratePercent", result.ratePercent);
-  return out;
+  return resultJs(tallyfold::computeSalaryTax({month, gross, social, additional}),
+                  [](val& out, const tallyfold::SalaryTax& tax) {
+                    out.set("gross", tax.gross);
+                    out.set("social", tax.social);
+                    out.set("additional", tax.additional);
+                    out.set("cumulativeTaxable", tax.cumulativeTaxable);
+                    out.set("cumulativeTax", tax.cumulativeTax);
+                    out.set("monthTax", tax.monthTax);
+                    out.set("netPay", tax.netPay);
+                    out.set("ratePercent", tax.ratePercent);
+                  });
 }
 
 }  // namespace
@@ -376,7 +358,6 @@ EMSCRIPTEN_BINDINGS(format_and_tax) {
 
 namespace {
 
-using tallyfold::CalendarResult;
 using tallyfold::LunarMonth;
 using tallyfold::SolarDay;
 
@@ -395,25 +376,25 @@ const CalendarKeys& calendarKeys() {
 }
 
 // The page passes plain numbers; anything but a whole number is no value.
-std::optional<int> wholeArgument(double value, std::string_view role) {
-  const CalendarResult<int> whole = tallyfold::integerArgument(value, role);
+std::optional<int> wholeArgument(double value, ErrorCode role) {
+  const Result<int> whole = tallyfold::integerArgument(value, role);
   return whole ? std::optional<int>(*whole) : std::nullopt;
 }
 
 std::optional<SolarDay> solarDayOf(double year, double month, double day) {
-  const std::optional<int> y = wholeArgument(year, "solar year");
-  const std::optional<int> m = wholeArgument(month, "solar month");
-  const std::optional<int> d = wholeArgument(day, "solar day");
+  const std::optional<int> y = wholeArgument(year, ErrorCode::invalidSolarYear);
+  const std::optional<int> m = wholeArgument(month, ErrorCode::invalidSolarMonth);
+  const std::optional<int> d = wholeArgument(day, ErrorCode::invalidSolarDay);
   if (!y || !m || !d) return std::nullopt;
-  const CalendarResult<SolarDay> solarDay = SolarDay::fromYmd(*y, *m, *d);
+  const Result<SolarDay> solarDay = SolarDay::fromYmd(*y, *m, *d);
   return solarDay ? std::optional<SolarDay>(*solarDay) : std::nullopt;
 }
 
 std::optional<LunarMonth> lunarMonthOf(double year, double month) {
-  const std::optional<int> y = wholeArgument(year, "lunar year");
-  const std::optional<int> m = wholeArgument(month, "lunar month");
+  const std::optional<int> y = wholeArgument(year, ErrorCode::invalidLunarYear);
+  const std::optional<int> m = wholeArgument(month, ErrorCode::invalidLunarMonth);
   if (!y || !m) return std::nullopt;
-  const CalendarResult<LunarMonth> lunarMonth = LunarMonth::fromYm(*y, *m);
+  const Result<LunarMonth> lunarMonth = LunarMonth::fromYm(*y, *m);
   return lunarMonth ? std::optional<LunarMonth>(*lunarMonth) : std::nullopt;
 }
 
@@ -430,7 +411,7 @@ val dayRecordJs(const SolarDay& day) {
   out.set(keys.weekIndex, week.getIndex());
   out.set(keys.weekName, week.getName());
   out.set(keys.isWeekend, week.getIndex() == 0 || week.getIndex() == 6);
-  const CalendarResult<tallyfold::LunarDay> lunar = day.getLunarDay();
+  const Result<tallyfold::LunarDay> lunar = day.getLunarDay();
   if (lunar) {
     out.set(keys.lunarYear, lunar->getYear());
     out.set(keys.lunarMonth, lunar->getMonth());
@@ -451,33 +432,32 @@ val solarDayInfoJs(double year, double month, double day) {
   return solarDay ? dayRecordJs(*solarDay) : val::null();
 }
 
-// The reason a typed date is not a day of the calendar, or null when it is one.
+// The code of the reason a typed date is not a day of the calendar, or null when it is one.
 val validateSolarDayJs(double year, double month, double day) {
-  const CalendarResult<int> y = tallyfold::integerArgument(year, "solar year");
-  if (!y) return val(y.error());
-  const CalendarResult<int> m = tallyfold::integerArgument(month, "solar month");
-  if (!m) return val(m.error());
-  const CalendarResult<int> d = tallyfold::integerArgument(day, "solar day");
-  if (!d) return val(d.error());
-  const std::optional<std::string> error = SolarDay::validate(*y, *m, *d);
-  return error ? val(*error) : val::null();
+  const Result<int> y = tallyfold::integerArgument(year, ErrorCode::invalidSolarYear);
+  if (!y) return errorCodeJs(y.error());
+  const Result<int> m = tallyfold::integerArgument(month, ErrorCode::invalidSolarMonth);
+  if (!m) return errorCodeJs(m.error());
+  const Result<int> d = tallyfold::integerArgument(day, ErrorCode::invalidSolarDay);
+  if (!d) return errorCodeJs(d.error());
+  return errorCodeJs(SolarDay::validate(*y, *m, *d));
 }
 
 // {weekCount, cells}: the rows of a month from Sunday, 7 cells a row, each the day
 // record with `inMonth`; a day outside the years 1..9999 is null. Null for an
 // invalid month.
 val monthCellsJs(double year, double month) {
-  const std::optional<int> y = wholeArgument(year, "solar year");
-  const std::optional<int> m = wholeArgument(month, "solar month");
+  const std::optional<int> y = wholeArgument(year, ErrorCode::invalidSolarYear);
+  const std::optional<int> m = wholeArgument(month, ErrorCode::invalidSolarMonth);
   if (!y || !m) return val::null();
-  const CalendarResult<tallyfold::SolarMonth> solarMonth = tallyfold::SolarMonth::fromYm(*y, *m);
+  const Result<tallyfold::SolarMonth> solarMonth = tallyfold::SolarMonth::fromYm(*y, *m);
   if (!solarMonth) return val::null();
-  const CalendarResult<std::vector<tallyfold::SolarWeek>> weeks = solarMonth->getWeeks(0);
+  const Result<std::vector<tallyfold::SolarWeek>> weeks = solarMonth->getWeeks(0);
   const val inMonth = calendarKeys().inMonth;
   val cells = val::array();
   std::size_t index = 0;
   for (const tallyfold::SolarWeek& week : *weeks) {
-    for (const CalendarResult<SolarDay>& day : week.getDays()) {
+    for (const Result<SolarDay>& day : week.getDays()) {
       val cell = val::null();
       if (day) {
         cell = dayRecordJs(*day);
@@ -502,7 +482,7 @@ val lunarMonthRecordJs(const LunarMonth& month) {
   out.set("fullName", month.toString());
   out.set("indexInYear", month.getIndexInYear());
   out.set("dayCount", month.getDayCount());
-  const CalendarResult<SolarDay> first = month.getFirstJulianDay().getSolarDay();
+  const Result<SolarDay> first = month.getFirstJulianDay().getSolarDay();
   out.set("firstDay", first ? dayRecordJs(*first) : val::null());
   return out;
 }
@@ -516,17 +496,17 @@ val lunarMonthInfoJs(double year, double month) {
 // The lunar month n months after (year, month), leap months counted, or null.
 val lunarMonthNextJs(double year, double month, double n) {
   const std::optional<LunarMonth> lunarMonth = lunarMonthOf(year, month);
-  const std::optional<int> steps = wholeArgument(n, "months");
+  const std::optional<int> steps = wholeArgument(n, ErrorCode::invalidMonths);
   if (!lunarMonth || !steps) return val::null();
-  const CalendarResult<LunarMonth> next = lunarMonth->next(*steps);
+  const Result<LunarMonth> next = lunarMonth->next(*steps);
   return next ? lunarMonthRecordJs(*next) : val::null();
 }
 
 // {year, name, leapMonth, monthCount, months}: months as signed numbers in order.
 val lunarYearInfoJs(double year) {
-  const std::optional<int> y = wholeArgument(year, "lunar year");
+  const std::optional<int> y = wholeArgument(year, ErrorCode::invalidLunarYear);
   if (!y) return val::null();
-  const CalendarResult<tallyfold::LunarYear> lunarYear = tallyfold::LunarYear::fromYear(*y);
+  const Result<tallyfold::LunarYear> lunarYear = tallyfold::LunarYear::fromYear(*y);
   if (!lunarYear) return val::null();
   val months = val::array();
   std::size_t index = 0;
@@ -603,17 +583,10 @@ val getOverrideJs(const HolidayStore& store, const val& ymd) {
   return overrideJs(tallyfold::getOverride(store, dateFieldText(ymd)));
 }
 
-// {ok: true, storedText} with the overrides for the page to store, or {ok: false, error}.
+// {ok: true, storedText} with the overrides for the page to store, or a failure.
 val setOverrideJs(HolidayStore& store, const val& ymd, const val& mode) {
-  const tallyfold::OverrideChange change = tallyfold::setOverride(store, dateFieldText(ymd), dateFieldText(mode));
-  val out = val::object();
-  out.set("ok", change.ok);
-  if (!change.ok) {
-    out.set("error", std::string(change.error));
-    return out;
-  }
-  out.set("storedText", change.storedText);
-  return out;
+  return resultJs(tallyfold::setOverride(store, dateFieldText(ymd), dateFieldText(mode)),
+                  [](val& out, const std::string& storedText) { out.set("storedText", storedText); });
 }
 
 void resetOverridesJs(HolidayStore& store) { tallyfold::resetOverrides(store); }
@@ -694,69 +667,46 @@ val parseDateTextJs(const val& text) {
   return out;
 }
 
-template <class T>
-val dateFailureJs(const tallyfold::DateResult<T>& result) {
-  val out = val::object();
-  out.set("ok", false);
-  out.set("error", std::string(tallyfold::dateErrorCode(result.error())));
-  return out;
-}
-
 val dayDiffJs(const val& start, const val& end) {
-  const auto result = tallyfold::dayDiff(dateFieldText(start), dateFieldText(end));
-  if (!result.ok()) return dateFailureJs(result);
-  val out = val::object();
-  out.set("ok", true);
-  out.set("start", result.value().start);
-  out.set("end", result.value().end);
-  out.set("diff", result.value().diff);
-  out.set("inclusive", result.value().inclusive);
-  return out;
+  return resultJs(tallyfold::dayDiff(dateFieldText(start), dateFieldText(end)),
+                  [](val& out, const tallyfold::DayDiff& diff) {
+                    out.set("start", diff.start);
+                    out.set("end", diff.end);
+                    out.set("diff", diff.diff);
+                    out.set("inclusive", diff.inclusive);
+                  });
 }
 
 val countWorkdaysJs(const HolidayStore& store, const val& start, const val& end) {
-  const auto result = tallyfold::countWorkdays(store, dateFieldText(start), dateFieldText(end));
-  if (!result.ok()) return dateFailureJs(result);
-  val out = val::object();
-  out.set("ok", true);
-  out.set("workdays", result.value());
-  return out;
+  return resultJs(tallyfold::countWorkdays(store, dateFieldText(start), dateFieldText(end)),
+                  [](val& out, int workdays) { out.set("workdays", workdays); });
 }
 
 val dateDiffSummaryJs(const HolidayStore& store, const val& start, const val& end) {
-  const auto result = tallyfold::dateDiffSummary(store, dateFieldText(start), dateFieldText(end));
-  if (!result.ok()) return dateFailureJs(result);
-  val out = val::object();
-  out.set("ok", true);
-  out.set("start", result.value().start);
-  out.set("end", result.value().end);
-  out.set("naturalDays", result.value().naturalDays);
-  out.set("inclusiveDays", result.value().inclusiveDays);
-  out.set("workdays", result.value().workdays);
-  return out;
+  return resultJs(tallyfold::dateDiffSummary(store, dateFieldText(start), dateFieldText(end)),
+                  [](val& out, const tallyfold::DateDiffSummary& summary) {
+                    out.set("start", summary.start);
+                    out.set("end", summary.end);
+                    out.set("naturalDays", summary.naturalDays);
+                    out.set("inclusiveDays", summary.inclusiveDays);
+                    out.set("workdays", summary.workdays);
+                  });
 }
 
 // `mode` comes back as passed; the page puts back a mode that was not a string.
 val dueDateJs(const HolidayStore& store, const val& start, const val& days, const val& mode) {
-  const auto result =
-      tallyfold::dueDate(store, dateFieldText(start), dateFieldText(days), dateFieldText(mode));
-  if (!result.ok()) return dateFailureJs(result);
-  val out = val::object();
-  out.set("ok", true);
-  out.set("start", result.value().start);
-  out.set("days", result.value().days);
-  out.set("mode", result.value().mode);
-  out.set("due", result.value().due);
-  return out;
+  return resultJs(tallyfold::dueDate(store, dateFieldText(start), dateFieldText(days), dateFieldText(mode)),
+                  [](val& out, const tallyfold::DueDate& due) {
+                    out.set("start", due.start);
+                    out.set("days", due.days);
+                    out.set("mode", due.mode);
+                    out.set("due", due.due);
+                  });
 }
 
 val chequeDateTextJs(const val& text) {
-  const auto result = tallyfold::chequeDateText(dateFieldText(text));
-  if (!result.ok()) return dateFailureJs(result);
-  val out = val::object();
-  out.set("ok", true);
-  out.set("text", result.value());
-  return out;
+  return resultJs(tallyfold::chequeDateText(dateFieldText(text)),
+                  [](val& out, const std::string& written) { out.set("text", written); });
 }
 
 }  // namespace
@@ -811,13 +761,6 @@ val interestRecord(const val& value) {
 
 val optionalWhole(std::optional<int> value) { return value ? val(*value) : val::null(); }
 
-val failureJs(const std::string& error) {
-  val out = val::object();
-  out.set("ok", false);
-  out.set("error", error);
-  return out;
-}
-
 val parseAnnualRateJs(const val& text) {
   return optionalNumber(tallyfold::parseAnnualRate(interestText(text)));
 }
@@ -834,17 +777,14 @@ val computeInterestJs(const val& record) {
   if (!days.isUndefined() && !days.isNull()) engineInput.days = interestText(days);
   engineInput.startDate = interestText(input["startDate"]);
   engineInput.endDate = interestText(input["endDate"]);
-  const tallyfold::InterestResult result = tallyfold::computeInterest(engineInput);
-  if (!result.ok) return failureJs(result.error);
-  val out = val::object();
-  out.set("ok", true);
-  out.set("principal", result.principal);
-  out.set("ratePercent", result.ratePercent);
-  out.set("days", result.days);
-  out.set("basis", result.basis);
-  out.set("interest", result.interest);
-  out.set("total", result.total);
-  return out;
+  return resultJs(tallyfold::computeInterest(engineInput), [](val& out, const tallyfold::SimpleInterest& interest) {
+    out.set("principal", interest.principal);
+    out.set("ratePercent", interest.ratePercent);
+    out.set("days", interest.days);
+    out.set("basis", interest.basis);
+    out.set("interest", interest.interest);
+    out.set("total", interest.total);
+  });
 }
 
 val parseLoanMonthsJs(const val& text) {
@@ -876,21 +816,19 @@ std::vector<tallyfold::ScheduleRow> scheduleOf(const val& rows) {
   return schedule;
 }
 
-val loanResultJs(const tallyfold::LoanResult& result) {
-  if (!result.ok) return failureJs(result.error);
-  val out = val::object();
-  out.set("ok", true);
-  out.set("mode", result.mode);
-  out.set("principal", result.principal);
-  out.set("ratePercent", result.ratePercent);
-  out.set("months", result.months);
-  if (result.monthlyPayment) out.set("monthlyPayment", *result.monthlyPayment);
-  if (result.firstPayment) out.set("firstPayment", *result.firstPayment);
-  if (result.lastPayment) out.set("lastPayment", *result.lastPayment);
-  out.set("totalPayment", result.totalPayment);
-  out.set("totalInterest", result.totalInterest);
-  out.set("schedule", rowsJs(result.schedule));
-  return out;
+val loanResultJs(const Result<tallyfold::LoanPlan>& result) {
+  return resultJs(result, [](val& out, const tallyfold::LoanPlan& plan) {
+    out.set("mode", plan.mode);
+    out.set("principal", plan.principal);
+    out.set("ratePercent", plan.ratePercent);
+    out.set("months", plan.months);
+    if (plan.monthlyPayment) out.set("monthlyPayment", *plan.monthlyPayment);
+    if (plan.firstPayment) out.set("firstPayment", *plan.firstPayment);
+    if (plan.lastPayment) out.set("lastPayment", *plan.lastPayment);
+    out.set("totalPayment", plan.totalPayment);
+    out.set("totalInterest", plan.totalInterest);
+    out.set("schedule", rowsJs(plan.schedule));
+  });
 }
 
 val equalPaymentScheduleJs(const val& principal, const val& rate, const val& months) {
@@ -922,19 +860,17 @@ val parseUsefulYearsJs(const val& text) {
 // `input` is {cost, salvage, years}; a missing salvage is empty, that is no salvage.
 val computeDepreciationJs(const val& record) {
   const val input = interestRecord(record);
-  const tallyfold::DepreciationResult result = tallyfold::computeDepreciation(
-      {interestText(input["cost"]), interestText(input["salvage"]), interestText(input["years"])});
-  if (!result.ok) return failureJs(result.error);
-  val out = val::object();
-  out.set("ok", true);
-  out.set("cost", result.cost);
-  out.set("salvage", result.salvage);
-  out.set("years", result.years);
-  out.set("depreciable", result.depreciable);
-  out.set("annual", result.annual);
-  out.set("monthly", result.monthly);
-  out.set("schedule", rowsJs(result.schedule));
-  return out;
+  return resultJs(tallyfold::computeDepreciation({interestText(input["cost"]), interestText(input["salvage"]),
+                                                   interestText(input["years"])}),
+                  [](val& out, const tallyfold::Depreciation& depreciation) {
+                    out.set("cost", depreciation.cost);
+                    out.set("salvage", depreciation.salvage);
+                    out.set("years", depreciation.years);
+                    out.set("depreciable", depreciation.depreciable);
+                    out.set("annual", depreciation.annual);
+                    out.set("monthly", depreciation.monthly);
+                    out.set("schedule", rowsJs(depreciation.schedule));
+                  });
 }
 
 // The rows as computeDepreciation gave them to the page, read field by field like a schedule's.
@@ -956,22 +892,19 @@ std::string depreciationScheduleTextJs(const val& rows) {
 val parseWeightJs(const val& text) { return optionalNumber(tallyfold::parseWeight(interestText(text))); }
 
 val allocateByWeightsJs(const val& total, const val& weights) {
-  const tallyfold::AllocationResult result =
-      tallyfold::allocateByWeights(interestText(total), interestText(weights));
-  if (!result.ok) return failureJs(result.error);
-  val out = val::object();
-  out.set("ok", true);
-  out.set("weightSum", result.weightSum);
-  out.set("sumShares", result.sumShares);
-  out.set("rows", rowsJs(result.rows));
-  return out;
+  return resultJs(tallyfold::allocateByWeights(interestText(total), interestText(weights)),
+                  [](val& out, const tallyfold::Allocation& allocation) {
+                    out.set("weightSum", allocation.weightSum);
+                    out.set("sumShares", allocation.sumShares);
+                    out.set("rows", rowsJs(allocation.rows));
+                  });
 }
 
 // The result as allocateByWeights gave it to the page. The input texts are not
 // copied, so they are not carried back.
 std::string allocationToTsvJs(const val& record) {
   const val result = interestRecord(record);
-  tallyfold::AllocationResult engineResult;
+  tallyfold::Allocation engineResult;
   engineResult.weightSum = interestNumber(result["weightSum"]);
   engineResult.sumShares = interestNumber(result["sumShares"]);
   const val rows = result["rows"];
@@ -1028,22 +961,22 @@ namespace {
 
 // "2026年6月" for the month grids' title, or null outside the years 1..9999.
 val solarMonthTitleJs(double year, double month) {
-  const std::optional<int> y = wholeArgument(year, "solar year");
-  const std::optional<int> m = wholeArgument(month, "solar month");
+  const std::optional<int> y = wholeArgument(year, ErrorCode::invalidSolarYear);
+  const std::optional<int> m = wholeArgument(month, ErrorCode::invalidSolarMonth);
   if (!y || !m) return val::null();
-  const CalendarResult<tallyfold::SolarMonth> solarMonth = tallyfold::SolarMonth::fromYm(*y, *m);
+  const Result<tallyfold::SolarMonth> solarMonth = tallyfold::SolarMonth::fromYm(*y, *m);
   return solarMonth ? val(solarMonth->toString()) : val::null();
 }
 
 // {year, month} n months after (year, month), or null outside the years 1..9999.
 val solarMonthNextJs(double year, double month, double n) {
-  const std::optional<int> y = wholeArgument(year, "solar year");
-  const std::optional<int> m = wholeArgument(month, "solar month");
-  const std::optional<int> steps = wholeArgument(n, "months");
+  const std::optional<int> y = wholeArgument(year, ErrorCode::invalidSolarYear);
+  const std::optional<int> m = wholeArgument(month, ErrorCode::invalidSolarMonth);
+  const std::optional<int> steps = wholeArgument(n, ErrorCode::invalidMonths);
   if (!y || !m || !steps) return val::null();
-  const CalendarResult<tallyfold::SolarMonth> solarMonth = tallyfold::SolarMonth::fromYm(*y, *m);
+  const Result<tallyfold::SolarMonth> solarMonth = tallyfold::SolarMonth::fromYm(*y, *m);
   if (!solarMonth) return val::null();
-  const CalendarResult<tallyfold::SolarMonth> next = solarMonth->next(*steps);
+  const Result<tallyfold::SolarMonth> next = solarMonth->next(*steps);
   if (!next) return val::null();
   val out = val::object();
   out.set(calendarKeys().year, next->getYear());

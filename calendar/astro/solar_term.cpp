@@ -48,7 +48,7 @@ SolarTerm SolarTerm::next(int n) const { return fromIndex(year_, index_ + n); }
 
 const std::string& SolarTerm::getName() const { return NAMES[static_cast<std::size_t>(index_)]; }
 
-CalendarResult<SolarDay> SolarTerm::getSolarDay() const {
+Result<SolarDay> SolarTerm::getSolarDay() const {
   return JulianDay::fromJulianDay(cursoryJulianDay_ + J2000)->getSolarDay();
 }
 

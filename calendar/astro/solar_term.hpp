@@ -3,7 +3,7 @@
 // December Y - 1 (index 0) to the 大雪 of December Y (index 23).
 #include <string>
 
-#include "calendar/lunar/calendar_result.hpp"
+#include "common/result.hpp"
 
 namespace tallyfold {
 
@@ -26,7 +26,7 @@ class SolarTerm {
   // Day number of the term's civil day (UTC+8): day 0 is 1 January 2000.
   int getCursoryJulianDay() const { return cursoryJulianDay_; }
   // Fails only for terms outside the Gregorian years 1..9999.
-  CalendarResult<SolarDay> getSolarDay() const;
+  Result<SolarDay> getSolarDay() const;
   // The 节 terms (小寒, 立春, ...) have odd indexes, the 气 terms even ones.
   bool isJie() const { return index_ % 2 == 1; }
   bool isQi() const { return index_ % 2 == 0; }

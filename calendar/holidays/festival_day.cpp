@@ -10,13 +10,13 @@ namespace {
 // 清明 is index 7 of its term year (冬至 of the December before is 0).
 constexpr int qingmingTermIndex = 7;
 
-std::optional<CivilDate> civil(const CalendarResult<SolarDay>& day) {
+std::optional<CivilDate> civil(const Result<SolarDay>& day) {
   if (!day) return std::nullopt;
   return CivilDate{day->getYear(), day->getMonth(), day->getDay()};
 }
 
 std::optional<CivilDate> lunarFestival(int year, int month, int day) {
-  const CalendarResult<LunarDay> lunar = LunarDay::fromYmd(year, month, day);
+  const Result<LunarDay> lunar = LunarDay::fromYmd(year, month, day);
   if (!lunar) return std::nullopt;
   return civil(lunar->getSolarDay());
 }

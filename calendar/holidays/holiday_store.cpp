@@ -90,9 +90,9 @@ std::optional<OverrideMode> getOverride(const HolidayStore& store, std::string_v
   return std::nullopt;
 }
 
-OverrideChange setOverride(HolidayStore& store, std::string_view ymd, std::string_view mode) {
+Result<std::string> setOverride(HolidayStore& store, std::string_view ymd, std::string_view mode) {
   const auto date = parseYmd(ymd);
-  if (!date) return {false, "invalidDate", {}};
+  if (!date) return ErrorCode::invalidDate;
   const std::string key = formatYmd(*date);
   HolidayOverrides overrides = store.overrides();
   for (OrderedKeySet* set : {&overrides.rest, &overrides.work}) {
@@ -102,7 +102,7 @@ OverrideChange setOverride(HolidayStore& store, std::string_view ymd, std::strin
   if (mode == "rest") overrides.rest.add(key);
   if (mode == "work") overrides.work.add(key);
   store.replaceOverrides(std::move(overrides));
-  return {true, {}, storedOverridesText(store.overrides())};
+  return storedOverridesText(store.overrides());
 }
 
 void resetOverrides(HolidayStore& store) { store.replaceOverrides({}); }

@@ -11,6 +11,7 @@
 #include "calendar/holidays/holiday_table.hpp"
 #include "calendar/holidays/stored_overrides.hpp"
 #include "calendar/holidays/workday_index.hpp"
+#include "common/result.hpp"
 
 namespace tallyfold {
 
@@ -70,15 +71,10 @@ bool isWorkday(const HolidayStore& store, CivilDate date);
 // is looked up in its date key form, so "2026/6/1" finds "2026-06-01".
 std::optional<OverrideMode> getOverride(const HolidayStore& store, std::string_view ymd);
 
-struct OverrideChange {
-  bool ok;
-  std::string_view error;  // "invalidDate" when not ok
-  std::string storedText;  // the overrides to store, when ok
-};
-
-// Marks the day "rest" or "work", or clears its mark for any other mode. The key is
-// kept in date key form whatever notation parseYmd read it from.
-OverrideChange setOverride(HolidayStore& store, std::string_view ymd, std::string_view mode);
+// Marks the day "rest" or "work", or clears its mark for any other mode, and gives the
+// overrides' text to store. The key is kept in date key form whatever notation parseYmd
+// read it from; text parseYmd cannot read is "invalidDate" and changes nothing.
+Result<std::string> setOverride(HolidayStore& store, std::string_view ymd, std::string_view mode);
 
 void resetOverrides(HolidayStore& store);
 

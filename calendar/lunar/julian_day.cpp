@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "calendar/lunar/calendar_argument.hpp"
 #include "calendar/lunar/solar_day.hpp"
 
 namespace tallyfold {
@@ -13,8 +12,8 @@ constexpr double GREGORIAN_FROM = 2299161;
 
 }  // namespace
 
-CalendarResult<JulianDay> JulianDay::fromJulianDay(double day) {
-  if (!std::isfinite(day)) return CalendarError{"illegal julian day: " + argumentText(day)};
+Result<JulianDay> JulianDay::fromJulianDay(double day) {
+  if (!std::isfinite(day)) return ErrorCode::invalidJulianDay;
   return JulianDay(day);
 }
 
@@ -36,7 +35,7 @@ JulianDay JulianDay::fromYmdHms(int year, int month, int day, int hour, int minu
   return JulianDay(std::trunc(365.25 * (y + 4716)) + std::trunc(30.6001 * (m + 1)) + c + b - 1524.5);
 }
 
-CalendarResult<SolarDay> JulianDay::getSolarDay() const {
+Result<SolarDay> JulianDay::getSolarDay() const {
   double z = std::trunc(day_ + 0.5);
   if (z >= GREGORIAN_FROM) {
     const double g = std::trunc((z - 1867216.25) / 36524.25);
@@ -54,7 +53,7 @@ CalendarResult<SolarDay> JulianDay::getSolarDay() const {
   }
   m -= 1;
   y -= 4715;
-  if (!(y >= 1 && y <= 9999)) return CalendarError{"illegal solar year: " + argumentText(y)};
+  if (!(y >= 1 && y <= 9999)) return ErrorCode::invalidSolarYear;
   return SolarDay::fromYmd(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
 }
 

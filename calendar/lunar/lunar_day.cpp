@@ -15,17 +15,17 @@ const std::array<std::string, 30> DAY_NAMES = {
 
 }  // namespace
 
-CalendarResult<LunarDay> LunarDay::fromYmd(int year, int month, int day) {
-  const CalendarResult<LunarMonth> lunarMonth = LunarMonth::fromYm(year, month);
-  if (!lunarMonth) return CalendarError{lunarMonth.error()};
-  if (day < 1) return CalendarError{"illegal day " + std::to_string(day)};
+Result<LunarDay> LunarDay::fromYmd(int year, int month, int day) {
+  const Result<LunarMonth> lunarMonth = LunarMonth::fromYm(year, month);
+  if (!lunarMonth) return lunarMonth.error();
+  if (day < 1) return ErrorCode::invalidLunarDay;
   if (day > lunarMonth->getDayCount()) {
-    return CalendarError{"illegal day " + std::to_string(day) + " in " + lunarMonth->toString()};
+    return ErrorCode::invalidLunarDay;
   }
   return LunarDay(*lunarMonth, day);
 }
 
-CalendarResult<SolarDay> LunarDay::getSolarDay() const { return month_.getFirstJulianDay().next(day_ - 1).getSolarDay(); }
+Result<SolarDay> LunarDay::getSolarDay() const { return month_.getFirstJulianDay().next(day_ - 1).getSolarDay(); }
 
 const std::string& LunarDay::getName() const { return DAY_NAMES[static_cast<std::size_t>(day_ - 1)]; }
 

@@ -62,12 +62,12 @@ MonthDays monthDays(const LunarMonth& month) {
 
 }  // namespace
 
-CalendarResult<LunarMonth> LunarMonth::fromYm(int year, int month) {
-  const CalendarResult<LunarYear> lunarYear = LunarYear::fromYear(year);
-  if (!lunarYear) return CalendarError{lunarYear.error()};
-  if (month == 0 || month > 12 || month < -12) return CalendarError{"illegal lunar month: " + std::to_string(month)};
+Result<LunarMonth> LunarMonth::fromYm(int year, int month) {
+  const Result<LunarYear> lunarYear = LunarYear::fromYear(year);
+  if (!lunarYear) return lunarYear.error();
+  if (month == 0 || month > 12 || month < -12) return ErrorCode::invalidLunarMonth;
   if (month < 0 && -month != lunarYear->getLeapMonth()) {
-    return CalendarError{"illegal leap month " + std::to_string(-month) + " in lunar year " + std::to_string(year)};
+    return ErrorCode::invalidLeapMonth;
   }
   return LunarMonth(year, month < 0 ? -month : month, month < 0);
 }
@@ -93,21 +93,21 @@ int LunarMonth::getFirstDayNumber() const { return monthDays(*this).first; }
 
 JulianDay LunarMonth::getFirstJulianDay() const { return *JulianDay::fromJulianDay(J2000 + getFirstDayNumber()); }
 
-CalendarResult<LunarMonth> LunarMonth::next(int n) const {
+Result<LunarMonth> LunarMonth::next(int n) const {
   if (n == 0) return *this;
   LunarYear year = getLunarYear();
   long long position = static_cast<long long>(getIndexInYear()) + 1 + n;
   if (n > 0) {
     while (position > year.getMonthCount()) {
       position -= year.getMonthCount();
-      const CalendarResult<LunarYear> following = year.next(1);
-      if (!following) return CalendarError{following.error()};
+      const Result<LunarYear> following = year.next(1);
+      if (!following) return following.error();
       year = *following;
     }
   } else {
     while (position <= 0) {
-      const CalendarResult<LunarYear> previous = year.next(-1);
-      if (!previous) return CalendarError{previous.error()};
+      const Result<LunarYear> previous = year.next(-1);
+      if (!previous) return previous.error();
       year = *previous;
       position += year.getMonthCount();
     }

@@ -3,7 +3,7 @@
 // (-6 is 闰六月).
 #include <string>
 
-#include "calendar/lunar/calendar_result.hpp"
+#include "common/result.hpp"
 #include "calendar/lunar/julian_day.hpp"
 #include "calendar/lunar/lunar_year.hpp"
 
@@ -11,9 +11,9 @@ namespace tallyfold {
 
 class LunarMonth {
  public:
-  // Fails for an invalid year, "illegal lunar month: " + month (0 or beyond ±12)
-  // or "illegal leap month 6 in lunar year 2026" for a leap month the year lacks.
-  static CalendarResult<LunarMonth> fromYm(int year, int month);
+  // Fails for an invalid year, "invalidLunarMonth" (0 or beyond ±12) or
+  // "invalidLeapMonth" for a leap month the year lacks (-6 in 2026).
+  static Result<LunarMonth> fromYm(int year, int month);
 
   int getYear() const { return year_; }
   LunarYear getLunarYear() const;
@@ -33,7 +33,7 @@ class LunarMonth {
   // Day number (days from 1 January 2000) of the month's first day.
   int getFirstDayNumber() const;
   // n months later, leap months counted; fails outside lunar years -1..9999.
-  CalendarResult<LunarMonth> next(int n) const;
+  Result<LunarMonth> next(int n) const;
   // "闰六月"; toString "农历乙巳年闰六月".
   std::string getName() const;
   std::string toString() const;

@@ -6,8 +6,8 @@
 
 namespace tallyfold {
 
-CalendarResult<LunarYear> LunarYear::fromYear(int year) {
-  if (year < MIN_YEAR || year > MAX_YEAR) return CalendarError{"illegal lunar year: " + std::to_string(year)};
+Result<LunarYear> LunarYear::fromYear(int year) {
+  if (year < MIN_YEAR || year > MAX_YEAR) return ErrorCode::invalidLunarYear;
   return LunarYear(year);
 }
 
@@ -15,9 +15,9 @@ int LunarYear::getLeapMonth() const { return leapMonthOf(year_); }
 
 std::string LunarYear::getName() const { return "农历" + SixtyCycle::fromIndex(year_ - 4).getName() + "年"; }
 
-CalendarResult<LunarYear> LunarYear::next(int n) const {
+Result<LunarYear> LunarYear::next(int n) const {
   const long long year = static_cast<long long>(year_) + n;
-  if (year < MIN_YEAR || year > MAX_YEAR) return CalendarError{"illegal lunar year: " + std::to_string(year)};
+  if (year < MIN_YEAR || year > MAX_YEAR) return ErrorCode::invalidLunarYear;
   return LunarYear(static_cast<int>(year));
 }
 

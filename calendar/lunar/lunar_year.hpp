@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/lunar/calendar_result.hpp"
+#include "common/result.hpp"
 
 namespace tallyfold {
 
@@ -15,8 +15,8 @@ class LunarYear {
   static constexpr int MIN_YEAR = -1;
   static constexpr int MAX_YEAR = 9999;
 
-  // Fails with "illegal lunar year: " + year outside -1..9999.
-  static CalendarResult<LunarYear> fromYear(int year);
+  // Fails with "invalidLunarYear" outside -1..9999.
+  static Result<LunarYear> fromYear(int year);
 
   int getYear() const { return year_; }
   // The number of the month that is doubled, or 0.
@@ -26,7 +26,7 @@ class LunarYear {
   // "农历丙午年".
   std::string getName() const;
   std::string toString() const { return getName(); }
-  CalendarResult<LunarYear> next(int n) const;
+  Result<LunarYear> next(int n) const;
   // Months 1..12 in order, each leap month right after its namesake.
   std::vector<LunarMonth> getMonths() const;
 

@@ -12,20 +12,18 @@
 
 namespace tallyfold {
 
-std::optional<std::string> SolarDay::validate(int year, int month, int day) {
-  const CalendarResult<SolarMonth> solarMonth = SolarMonth::fromYm(year, month);
+std::optional<ErrorCode> SolarDay::validate(int year, int month, int day) {
+  const Result<SolarMonth> solarMonth = SolarMonth::fromYm(year, month);
   if (!solarMonth) return solarMonth.error();
   // October 1582 has days 1-4 and 15-31 only.
   const bool gregorianGap = year == 1582 && month == 10 && day > 4 && day < 15;
   const int lastDay = year == 1582 && month == 10 ? 31 : solarMonth->getDayCount();
-  if (day < 1 || day > lastDay || gregorianGap) {
-    return "illegal solar day: " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day);
-  }
+  if (day < 1 || day > lastDay || gregorianGap) return ErrorCode::invalidSolarDay;
   return std::nullopt;
 }
 
-CalendarResult<SolarDay> SolarDay::fromYmd(int year, int month, int day) {
-  if (std::optional<std::string> error = validate(year, month, day)) return CalendarError{*error};
+Result<SolarDay> SolarDay::fromYmd(int year, int month, int day) {
+  if (const std::optional<ErrorCode> error = validate(year, month, day)) return *error;
   return SolarDay(year, month, day);
 }
 
@@ -39,7 +37,7 @@ int SolarDay::getDayNumber() const {
   return static_cast<int>(std::floor(getJulianDay().getDay() + 0.5) - J2000);
 }
 
-CalendarResult<SolarDay> SolarDay::next(int n) const { return getJulianDay().next(n).getSolarDay(); }
+Result<SolarDay> SolarDay::next(int n) const { return getJulianDay().next(n).getSolarDay(); }
 
 bool SolarDay::isBefore(const SolarDay& other) const {
   return std::tie(year_, month_, day_) < std::tie(other.year_, other.month_, other.day_);
@@ -47,16 +45,16 @@ bool SolarDay::isBefore(const SolarDay& other) const {
 
 bool SolarDay::isAfter(const SolarDay& other) const { return other.isBefore(*this); }
 
-CalendarResult<LunarDay> SolarDay::getLunarDay() const {
+Result<LunarDay> SolarDay::getLunarDay() const {
   // Start from the lunar month with this day's year and month numbers, which
   // begins within about a month of it, and walk to the month holding the day.
   // Measuring from each month's own first day (rather than adding up lengths)
   // keeps the walk right where a reform gave one month two names (AD 8/9, 239/240).
   const int today = getDayNumber();
-  CalendarResult<LunarMonth> month = LunarMonth::fromYm(year_, month_);
+  Result<LunarMonth> month = LunarMonth::fromYm(year_, month_);
   while (month && today < month->getFirstDayNumber()) month = month->next(-1);
   while (month && today - month->getFirstDayNumber() >= month->getDayCount()) month = month->next(1);
-  if (!month) return CalendarError{month.error()};
+  if (!month) return month.error();
   return LunarDay::fromYmd(month->getYear(), month->getMonthWithLeap(), today - month->getFirstDayNumber() + 1);
 }
 

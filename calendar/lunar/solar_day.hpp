@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "calendar/lunar/calendar_result.hpp"
+#include "common/result.hpp"
 #include "calendar/lunar/julian_day.hpp"
 #include "calendar/lunar/named_cycles.hpp"
 #include "calendar/lunar/solar_month.hpp"
@@ -17,11 +17,11 @@ class SolarTermDay;
 
 class SolarDay {
  public:
-  // Fails with "illegal solar year: 0", "illegal solar month: 13" or
-  // "illegal solar day: 2026-2-29".
-  static CalendarResult<SolarDay> fromYmd(int year, int month, int day);
-  // The same checks without building the day: the message, or none when valid.
-  static std::optional<std::string> validate(int year, int month, int day);
+  // Fails with "invalidSolarYear" (0), "invalidSolarMonth" (13) or "invalidSolarDay"
+  // (2026-2-29, 1582-10-5).
+  static Result<SolarDay> fromYmd(int year, int month, int day);
+  // The same checks without building the day: the failure, or none when valid.
+  static std::optional<ErrorCode> validate(int year, int month, int day);
 
   int getYear() const { return year_; }
   int getMonth() const { return month_; }
@@ -33,14 +33,14 @@ class SolarDay {
   int getDayNumber() const;
   // n days later through Julian days (the October 1582 gap is skipped); fails
   // outside the years 1..9999.
-  CalendarResult<SolarDay> next(int n) const;
+  Result<SolarDay> next(int n) const;
   bool isBefore(const SolarDay& other) const;
   bool isAfter(const SolarDay& other) const;
   // Whole days from other to this day.
   int subtract(const SolarDay& other) const { return getDayNumber() - other.getDayNumber(); }
   // Fails only for a day whose lunar month cannot be reached within lunar years
   // -1..9999, which no valid day needs.
-  CalendarResult<LunarDay> getLunarDay() const;
+  Result<LunarDay> getLunarDay() const;
   // The solar term in force and how many days into it this day is.
   SolarTermDay getTermDay() const;
   std::optional<SolarFestival> getFestival() const;

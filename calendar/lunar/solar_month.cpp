@@ -18,10 +18,10 @@ int floorMod(long long a, int b) {
 
 }  // namespace
 
-CalendarResult<SolarMonth> SolarMonth::fromYm(int year, int month) {
-  const CalendarResult<SolarYear> solarYear = SolarYear::fromYear(year);
-  if (!solarYear) return CalendarError{solarYear.error()};
-  if (month < 1 || month > 12) return CalendarError{"illegal solar month: " + std::to_string(month)};
+Result<SolarMonth> SolarMonth::fromYm(int year, int month) {
+  const Result<SolarYear> solarYear = SolarYear::fromYear(year);
+  if (!solarYear) return solarYear.error();
+  if (month < 1 || month > 12) return ErrorCode::invalidSolarMonth;
   return SolarMonth(year, month);
 }
 
@@ -39,12 +39,12 @@ int SolarMonth::getWeekCount(int start) const {
   return (lead + getDayCount() + 6) / 7;
 }
 
-CalendarResult<std::vector<SolarWeek>> SolarMonth::getWeeks(int start) const {
+Result<std::vector<SolarWeek>> SolarMonth::getWeeks(int start) const {
   std::vector<SolarWeek> weeks;
   const int count = getWeekCount(start);
   for (int index = 0; index < count; ++index) {
-    CalendarResult<SolarWeek> week = SolarWeek::fromYm(year_, month_, index, start);
-    if (!week) return CalendarError{week.error()};
+    Result<SolarWeek> week = SolarWeek::fromYm(year_, month_, index, start);
+    if (!week) return week.error();
     weeks.push_back(*week);
   }
   return weeks;
@@ -63,11 +63,11 @@ std::vector<SolarDay> SolarMonth::getDays() const {
 
 SolarDay SolarMonth::getFirstDay() const { return *SolarDay::fromYmd(year_, month_, 1); }
 
-CalendarResult<SolarMonth> SolarMonth::next(int n) const {
+Result<SolarMonth> SolarMonth::next(int n) const {
   const long long index = static_cast<long long>(year_) * 12 + (month_ - 1) + n;
   const long long year = (index - floorMod(index, 12)) / 12;
   if (year < SolarYear::MIN_YEAR || year > SolarYear::MAX_YEAR) {
-    return CalendarError{"illegal solar year: " + std::to_string(year)};
+    return ErrorCode::invalidSolarYear;
   }
   return SolarMonth(static_cast<int>(year), floorMod(index, 12) + 1);
 }

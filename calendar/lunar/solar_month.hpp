@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/lunar/calendar_result.hpp"
+#include "common/result.hpp"
 #include "calendar/lunar/solar_year.hpp"
 
 namespace tallyfold {
@@ -13,8 +13,8 @@ class SolarWeek;
 
 class SolarMonth {
  public:
-  // Fails with "illegal solar year: " or "illegal solar month: " + the value.
-  static CalendarResult<SolarMonth> fromYm(int year, int month);
+  // Fails with "invalidSolarYear" or "invalidSolarMonth".
+  static Result<SolarMonth> fromYm(int year, int month);
 
   int getYear() const { return year_; }
   int getMonth() const { return month_; }
@@ -22,12 +22,12 @@ class SolarMonth {
   int getDayCount() const;
   // Rows of a grid whose weeks begin on weekday start (0 = Sunday): 4, 5 or 6.
   int getWeekCount(int start) const;
-  // Those rows; fails with "illegal week start: " + start outside 0..6.
-  CalendarResult<std::vector<SolarWeek>> getWeeks(int start) const;
+  // Those rows; fails with "invalidWeekStart" for a start outside 0..6.
+  Result<std::vector<SolarWeek>> getWeeks(int start) const;
   std::vector<SolarDay> getDays() const;
   SolarDay getFirstDay() const;
   // n months later (n may be negative); fails outside the years 1..9999.
-  CalendarResult<SolarMonth> next(int n) const;
+  Result<SolarMonth> next(int n) const;
   // "6月"; toString "2026年6月".
   std::string getName() const;
   std::string toString() const;

@@ -6,13 +6,13 @@
 
 namespace tallyfold {
 
-CalendarResult<SolarWeek> SolarWeek::fromYm(int year, int month, int index, int start) {
-  const CalendarResult<SolarMonth> solarMonth = SolarMonth::fromYm(year, month);
-  if (!solarMonth) return CalendarError{solarMonth.error()};
-  if (index < 0 || index > 5) return CalendarError{"illegal week index: " + std::to_string(index)};
-  if (start < 0 || start > 6) return CalendarError{"illegal week start: " + std::to_string(start)};
+Result<SolarWeek> SolarWeek::fromYm(int year, int month, int index, int start) {
+  const Result<SolarMonth> solarMonth = SolarMonth::fromYm(year, month);
+  if (!solarMonth) return solarMonth.error();
+  if (index < 0 || index > 5) return ErrorCode::invalidWeekIndex;
+  if (start < 0 || start > 6) return ErrorCode::invalidWeekStart;
   if (index >= solarMonth->getWeekCount(start)) {
-    return CalendarError{"illegal solar week index: " + std::to_string(index) + " in month: " + solarMonth->toString()};
+    return ErrorCode::invalidWeekIndex;
   }
   return SolarWeek(*solarMonth, index, start);
 }
@@ -22,10 +22,10 @@ int SolarWeek::firstDayOffset() const {
   return index_ * 7 - (weekday - start_ + 7) % 7;
 }
 
-CalendarResult<SolarDay> SolarWeek::getFirstDay() const { return month_.getFirstDay().next(firstDayOffset()); }
+Result<SolarDay> SolarWeek::getFirstDay() const { return month_.getFirstDay().next(firstDayOffset()); }
 
-std::vector<CalendarResult<SolarDay>> SolarWeek::getDays() const {
-  std::vector<CalendarResult<SolarDay>> days;
+std::vector<Result<SolarDay>> SolarWeek::getDays() const {
+  std::vector<Result<SolarDay>> days;
   const SolarDay monthStart = month_.getFirstDay();
   const int offset = firstDayOffset();
   for (int i = 0; i < 7; ++i) days.push_back(monthStart.next(offset + i));

@@ -3,7 +3,7 @@
 // Sunday). Rows may begin in the previous month and end in the next.
 #include <vector>
 
-#include "calendar/lunar/calendar_result.hpp"
+#include "common/result.hpp"
 #include "calendar/lunar/solar_month.hpp"
 
 namespace tallyfold {
@@ -12,17 +12,17 @@ class SolarDay;
 
 class SolarWeek {
  public:
-  // Fails for an invalid month, "illegal week index: " (outside 0..5), "illegal
-  // week start: " (outside 0..6) or "illegal solar week index: 5 in month: 2026年2月".
-  static CalendarResult<SolarWeek> fromYm(int year, int month, int index, int start);
+  // Fails for an invalid month, "invalidWeekIndex" (outside 0..5, or past the
+  // month's rows: 4 in February 2026) or "invalidWeekStart" (outside 0..6).
+  static Result<SolarWeek> fromYm(int year, int month, int index, int start);
 
   SolarMonth getSolarMonth() const { return month_; }
   int getIndex() const { return index_; }
   int getStart() const { return start_; }
   // Fails only where the row reaches outside the years 1..9999.
-  CalendarResult<SolarDay> getFirstDay() const;
+  Result<SolarDay> getFirstDay() const;
   // Seven days; those outside the years 1..9999 are failures.
-  std::vector<CalendarResult<SolarDay>> getDays() const;
+  std::vector<Result<SolarDay>> getDays() const;
 
   friend bool operator==(const SolarWeek&, const SolarWeek&) = default;
 

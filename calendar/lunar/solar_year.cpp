@@ -2,8 +2,8 @@
 
 namespace tallyfold {
 
-CalendarResult<SolarYear> SolarYear::fromYear(int year) {
-  if (year < MIN_YEAR || year > MAX_YEAR) return CalendarError{"illegal solar year: " + std::to_string(year)};
+Result<SolarYear> SolarYear::fromYear(int year) {
+  if (year < MIN_YEAR || year > MAX_YEAR) return ErrorCode::invalidSolarYear;
   return SolarYear(year);
 }
 

@@ -2,7 +2,7 @@
 // A Gregorian year 1..9999 (Julian-calendar rules before 1582).
 #include <string>
 
-#include "calendar/lunar/calendar_result.hpp"
+#include "common/result.hpp"
 
 namespace tallyfold {
 
@@ -11,8 +11,8 @@ class SolarYear {
   static constexpr int MIN_YEAR = 1;
   static constexpr int MAX_YEAR = 9999;
 
-  // Fails with "illegal solar year: " + year outside 1..9999.
-  static CalendarResult<SolarYear> fromYear(int year);
+  // Fails with "invalidSolarYear" outside 1..9999.
+  static Result<SolarYear> fromYear(int year);
 
   int getYear() const { return year_; }
   // Every fourth year before 1600; from 1600 the Gregorian rule.

@@ -13,16 +13,6 @@ namespace tallyfold {
 
 namespace {
 
-FormatResult failure(std::string error) {
-  FormatResult result;
-  result.error = std::move(error);
-  return result;
-}
-
-FormatResult success(std::string text, double amount) {
-  return {true, std::move(text), amount, {}};
-}
-
 // "1234567.89" -> "1,234,567.89". Exponent forms and "Infinity" are left alone.
 std::string groupThousands(const std::string& fixed) {
   if (fixed.find_first_not_of("0123456789.") != std::string::npos) return fixed;
@@ -50,20 +40,20 @@ std::string withoutCommas(std::string_view text) {
 
 }  // namespace
 
-FormatResult formatThousands(std::string_view text, int digits) {
+Result<AmountText> formatThousands(std::string_view text, int digits) {
   const std::optional<double> amount = parseAmount(text);
-  if (!amount) return failure("请输入有效数字");
+  if (!amount) return ErrorCode::invalidAmount;
   // The sign is taken before rounding, so an amount that rounds to zero keeps it.
   const std::string grouped = groupThousands(formatFixed(std::fabs(*amount), digits));
-  return success(*amount < 0 ? "-" + grouped : grouped, *amount);
+  return AmountText{*amount < 0 ? "-" + grouped : grouped, *amount};
 }
 
-FormatResult stripThousands(std::string_view text) {
+Result<AmountText> stripThousands(std::string_view text) {
   const std::string rest = withoutCommas(trimWhiteSpace(text));
-  if (rest.empty()) return failure("请输入内容");
+  if (rest.empty()) return ErrorCode::empty;
   const std::optional<double> amount = parseAmount(rest);
-  if (!amount) return failure("无法解析为数字");
-  return success(plainNumberText(*amount), *amount);
+  if (!amount) return ErrorCode::invalidAmount;
+  return AmountText{plainNumberText(*amount), *amount};
 }
 
 }  // namespace tallyfold

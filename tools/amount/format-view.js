@@ -1,7 +1,8 @@
 // Amount formatting: thousands grouping or stripping for one amount, and a pasted
 // column converted in one engine call and drawn as one table.
 import { engine } from '/assets/shell/engine.js';
-import { copyText, fillTableBody, setText, showToast, translate } from '/assets/shell/helpers.js';
+import { copyText, errorText, fillTableBody, setText, showToast, translate } from '/assets/shell/helpers.js';
+import { STRIP_ERRORS, THOUSANDS_ERRORS, UPPERCASE_ERRORS } from '/assets/tools/amount/amount-errors.js';
 
 const RESULT_OK = 'tallyfold-result-ok';
 const DEFAULT_DIGITS = 2;
@@ -55,17 +56,19 @@ export function initFormat() {
     }
     setText(resultArea, '');
     resultArea.classList.remove(RESULT_OK);
-    setText(errorLine, result.error);
+    setText(errorLine, errorText(mode === 'strip' ? STRIP_ERRORS : THOUSANDS_ERRORS, result.error));
     errorLine.hidden = false;
   }
 
   // Empty lines keep their number but get no row.
   function convertBatch() {
-    const rows = engine.runBatch(batchInput.value, batchMode.value === 'rmb' ? 'rmb' : 'thousands', digits());
+    const uppercase = batchMode.value === 'rmb';
+    const errors = uppercase ? UPPERCASE_ERRORS : THOUSANDS_ERRORS;
+    const rows = engine.runBatch(batchInput.value, uppercase ? 'rmb' : 'thousands', digits());
     const drawn = [];
     for (const row of rows) {
       if (row.input === '') continue;
-      const result = row.error === null ? row.output : { text: row.error, className: 'batch-err' };
+      const result = row.error === null ? row.output : { text: errorText(errors, row.error), className: 'batch-err' };
       drawn.push([String(row.line), row.input, result]);
     }
     fillTableBody(batchBody, drawn);

@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "common/result.hpp"
+#include "tools/amount/amount_text.hpp"
 #include "tools/amount/pasted_lines.hpp"
 
 namespace tallyfold {
@@ -17,16 +18,14 @@ struct FormatBatchRow {
   int line = 0;                      // 1-based, empty lines counted
   std::string input;                 // the line trimmed
   std::string output;                // empty on failure and for an empty line
-  std::optional<std::string> error;  // the conversion's failure text
+  std::optional<ErrorCode> error;    // the conversion's failure
 };
 
 // A single-text conversion as the batch uses it: formatThousands with fixed decimals,
-// or the uppercase writer. Its result says `ok` and carries `text` or `error`.
+// or the uppercase writer.
 template <typename Convert>
 concept LineConversion = requires(Convert& convert, std::string_view line) {
-  { convert(line).ok } -> std::convertible_to<bool>;
-  { convert(line).text } -> std::convertible_to<std::string>;
-  { convert(line).error } -> std::convertible_to<std::string>;
+  { convert(line) } -> std::same_as<Result<AmountText>>;
 };
 
 // One row per line, empty lines included (with empty input, output and no error).
@@ -40,11 +39,11 @@ std::vector<FormatBatchRow> runBatch(std::string_view text, Convert convert) {
     row.line = line.number;
     row.input = line.text;
     if (line.text.empty()) continue;
-    auto result = convert(line.text);
-    if (result.ok) {
-      row.output = std::move(result.text);
+    Result<AmountText> result = convert(line.text);
+    if (result) {
+      row.output = std::move(result).value().text;
     } else {
-      row.error = std::move(result.error);
+      row.error = result.error();
     }
   }
   return rows;

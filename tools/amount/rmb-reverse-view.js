@@ -1,7 +1,8 @@
 // The reverse check: uppercase text read back into a number, and checked against an
 // optional reference amount. The verdict's wording tells which field was edited last.
 import { engine } from '/assets/shell/engine.js';
-import { copyText, setText, translate } from '/assets/shell/helpers.js';
+import { copyText, errorText, setText, translate } from '/assets/shell/helpers.js';
+import { READER_ERRORS } from '/assets/tools/amount/amount-errors.js';
 
 const RESULT_OK = 'tallyfold-result-ok';
 
@@ -54,7 +55,7 @@ export function initRmbReverse() {
     if (!parsed.ok) {
       emptyResult();
       hideVerdict();
-      setText(errorLine, parsed.error);
+      setText(errorLine, errorText(READER_ERRORS, parsed.error));
       errorLine.hidden = false;
       return;
     }

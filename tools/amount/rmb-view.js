@@ -1,11 +1,12 @@
 // The RMB uppercase view: one amount in, its financial uppercase out.
 import { engine } from '/assets/shell/engine.js';
-import { bindSingleInputTool } from '/assets/shell/helpers.js';
+import { bindSingleInputTool, errorText } from '/assets/shell/helpers.js';
+import { UPPERCASE_ERRORS } from '/assets/tools/amount/amount-errors.js';
 
-// The view shows the uppercase text alone; a failure passes through unchanged.
+// The view shows the uppercase text alone, or the failure's message.
 function convert(text) {
   const result = engine.rmbToUppercase(text);
-  return result.ok ? { ok: true, text: result.text } : result;
+  return result.ok ? { ok: true, text: result.text } : { ok: false, error: errorText(UPPERCASE_ERRORS, result.error) };
 }
 
 /** Binds the view's controls; called once, on the view's first visit. */

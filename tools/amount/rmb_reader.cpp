@@ -12,10 +12,6 @@ namespace tallyfold {
 
 namespace {
 
-RmbReaderResult failure(std::string error) {
-  return {.ok = false, .amount = 0, .text = {}, .error = std::move(error)};
-}
-
 std::optional<double> charValue(char32_t c) {
   for (const RmbCharValue& entry : rmbCharValues) {
     if (entry.character == c) return entry.value;
@@ -110,9 +106,9 @@ std::u32string_view beforeCurrencyWord(std::u32string_view text) {
 
 }  // namespace
 
-RmbReaderResult rmbParseUppercase(std::string_view uppercaseText) {
+Result<AmountText> rmbParseUppercase(std::string_view uppercaseText) {
   std::string_view trimmed = trimWhiteSpace(uppercaseText);
-  if (trimmed.empty()) return failure("请输入大写金额");
+  if (trimmed.empty()) return ErrorCode::empty;
   const bool negative = takeSignMarker(trimmed);
 
   const std::u32string characters = significantCharacters(trimmed);
@@ -120,7 +116,7 @@ RmbReaderResult rmbParseUppercase(std::string_view uppercaseText) {
   const int fen = decimalDigit(characters, U'分');
   const std::u32string integerPart = withoutDecimalPairs(characters);
   const std::optional<double> integer = parseUppercaseInteger(beforeCurrencyWord(integerPart));
-  if (!integer) return failure("无法识别的大写格式");
+  if (!integer) return ErrorCode::invalidUppercase;
 
   // The cents join as one fraction: adding 0.1s and 0.01s one after the other rounds
   // twice, and once a double no longer holds every cent that can land a cent off
@@ -128,7 +124,7 @@ RmbReaderResult rmbParseUppercase(std::string_view uppercaseText) {
   double amount = *integer + (jiao * 10 + fen) / 100.0;
   if (negative) amount = -amount;
   amount = roundTo(amount, 2);
-  return {.ok = true, .amount = amount, .text = formatFixed(amount, 2), .error = {}};
+  return AmountText{formatFixed(amount, 2), amount};
 }
 
 std::optional<double> parseUppercaseInteger(std::u32string_view text) {

@@ -4,20 +4,18 @@
 #include <string>
 #include <string_view>
 
-namespace tallyfold {
+#include "common/result.hpp"
+#include "tools/amount/amount_text.hpp"
 
-struct RmbReaderResult {
-  bool ok = false;
-  double amount = 0;  // rounded to cents, on success
-  std::string text;   // the amount with two decimals, on success
-  std::string error;  // on failure
-};
+namespace tallyfold {
 
 // Reads an uppercase amount with an optional leading 负 (also "(负)" and "（负）"),
 // ignoring 人民币, white space, 整 and 正, and everything from the last of the first 圆
-// and the first 元 on: rmbParseUppercase("人民币壹佰圆整").amount == 100. The digit-角
-// and digit-分 pairs count wherever they stand: "陆分伍角壹圆" reads 1.56.
-RmbReaderResult rmbParseUppercase(std::string_view uppercaseText);
+// and the first 元 on: rmbParseUppercase("人民币壹佰圆整")->amount == 100, rounded to
+// cents, with `text` "100.00". The digit-角 and digit-分 pairs count wherever they
+// stand: "陆分伍角壹圆" reads 1.56. White space alone is "empty"; a character outside
+// rmbCharValues before the currency word is "invalidUppercase".
+Result<AmountText> rmbParseUppercase(std::string_view uppercaseText);
 
 // The integer part: digits, place units and group units, leniently. A bare 拾 counts as
 // one ten ("十五" -> 15), a later digit replaces a pending one ("壹贰" -> 2), and group

@@ -12,19 +12,15 @@ namespace {
 
 constexpr std::uint64_t uppercaseLimit = 10'000'000'000'000'000;  // 10^16: four groups
 
-RmbUppercaseResult failure(std::string error) {
-  return {.ok = false, .text = {}, .amount = 0, .error = std::move(error)};
-}
-
 }  // namespace
 
-RmbUppercaseResult rmbToUppercase(std::string_view amountText) {
+Result<AmountText> rmbToUppercase(std::string_view amountText) {
   const std::optional<double> value = parseAmount(amountText);
-  if (!value) return failure("请输入有效的金额数字");
+  if (!value) return ErrorCode::invalidAmount;
   // The sign is taken before rounding, so -0.004 stays negative.
   const bool negative = *value < 0;
   const double rounded = roundTo(std::fabs(*value), 2);
-  if (rounded >= static_cast<double>(uppercaseLimit)) return failure("金额过大，暂不支持");
+  if (rounded >= static_cast<double>(uppercaseLimit)) return ErrorCode::amountTooLarge;
 
   const double whole = std::floor(rounded);
   // [0, 99]: the fraction of a cent amount never lies within half a cent of 1.
@@ -55,7 +51,7 @@ RmbUppercaseResult rmbToUppercase(std::string_view amountText) {
       }
     }
   }
-  return {.ok = true, .text = std::move(text), .amount = negative ? -rounded : rounded, .error = {}};
+  return AmountText{std::move(text), negative ? -rounded : rounded};
 }
 
 std::string integerToUppercase(std::uint64_t value) {

@@ -4,19 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.hpp"
+#include "tools/amount/amount_text.hpp"
+
 namespace tallyfold {
 
-struct RmbUppercaseResult {
-  bool ok = false;
-  std::string text;   // the uppercase amount, on success
-  double amount = 0;  // the signed amount as rounded to cents, on success
-  std::string error;  // on failure
-};
-
-// Reads the text as a money field and writes it in uppercase, to the cent:
-// rmbToUppercase("1,234.56").text == "壹仟贰佰叁拾肆圆伍角陆分". Magnitudes that round
-// to 10^16 or more are refused.
-RmbUppercaseResult rmbToUppercase(std::string_view amountText);
+// Reads the text as a money field and writes it in uppercase, to the cent; `amount` is
+// the signed amount as rounded to cents. rmbToUppercase("1,234.56")->text ==
+// "壹仟贰佰叁拾肆圆伍角陆分". Text parseAmount cannot read is "invalidAmount";
+// magnitudes that round to 10^16 or more are "amountTooLarge".
+Result<AmountText> rmbToUppercase(std::string_view amountText);
 
 // A whole number in [1, 10^16) by groups of four digits: 100000123 -> "壹亿零壹佰贰拾叁".
 // Empty outside that range.

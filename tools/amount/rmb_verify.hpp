@@ -3,18 +3,19 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.hpp"
+
 namespace tallyfold {
 
-struct RmbCheckResult {
-  bool ok = false;
-  bool match = false;       // the two amounts are equal to the cent, on success
-  double amount = 0;        // the typed amount as rmbToUppercase rounded it, on success
-  std::string rmb;          // the typed amount in uppercase, on success
-  double parsedAmount = 0;  // the uppercase text's amount, on success
-  std::string error;        // on failure; the typed amount's failure comes first
+struct RmbCheck {
+  bool match = false;       // the two amounts are equal to the cent
+  double amount = 0;        // the typed amount as rmbToUppercase rounded it
+  std::string rmb;          // the typed amount in uppercase
+  double parsedAmount = 0;  // the uppercase text's amount
 };
 
-// rmbVerify("100", "壹佰零壹圆") gives match false, amount 100, parsedAmount 101.
-RmbCheckResult rmbVerify(std::string_view amountText, std::string_view uppercaseText);
+// rmbVerify("100", "壹佰零壹圆") gives match false, amount 100, parsedAmount 101. The
+// failure is rmbToUppercase's for the typed amount, else rmbParseUppercase's.
+Result<RmbCheck> rmbVerify(std::string_view amountText, std::string_view uppercaseText);
 
 }  // namespace tallyfold

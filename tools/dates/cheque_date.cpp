@@ -28,12 +28,12 @@ std::optional<std::string> uppercaseDayNumber(int number) {
 
 }  // namespace
 
-DateResult<std::string> chequeDateText(std::string_view dateText) {
+Result<std::string> chequeDateText(std::string_view dateText) {
   const auto date = parseDateText(dateText);
-  if (!date) return DateError::invalidDate;
+  if (!date) return ErrorCode::invalidDate;
   const auto month = uppercaseDayNumber(date->month);
   const auto day = uppercaseDayNumber(date->day);
-  if (!month || !day) return DateError::invalidDate;
+  if (!month || !day) return ErrorCode::invalidDate;
   std::string text;
   for (const char digit : std::to_string(date->year)) text += uppercaseDigits[digit - '0'];
   return text + "年" + *month + "月" + *day + "日";

@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "tools/dates/date_result.hpp"
+#include "common/result.hpp"
 
 namespace tallyfold {
 
 // The year digit by digit, then month and day: 1–9 alone (壹月), 10 as 拾, 11–19 as
 // 壹拾 and the unit, 20–31 as tens, 拾 and the unit unless 0 (贰拾日, 叁拾壹日).
 // Any text parseDateText rejects gives "invalidDate".
-DateResult<std::string> chequeDateText(std::string_view dateText);
+Result<std::string> chequeDateText(std::string_view dateText);
 
 }  // namespace tallyfold

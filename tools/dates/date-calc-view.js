@@ -1,17 +1,13 @@
 // The date calculation view: calendar days, inclusive days and workdays between two
 // dates, and the due date of a term in calendar days or workdays.
-import { copyText, fillMetaRows, setText, translate } from '/assets/shell/helpers.js';
+import { copyText, errorText, fillMetaRows, setText, translate } from '/assets/shell/helpers.js';
 import { dateDiffSummary, dueDate } from '/assets/tools/dates/date_engine.js';
 import { getHolidaySource, uncoveredHolidayYears } from '/assets/calendar/holidays/holidays.js';
 
-const errorKeys = Object.freeze({ invalidDate: 'errInvalidDate', invalidDays: 'errInvalidDays' });
+const ERROR_KEYS = Object.freeze({ invalidDate: 'errInvalidDate', invalidDays: 'errInvalidDays' });
 const HIGHLIGHT = 'tallyfold-highlight';
 
 const byId = (id) => document.getElementById(id);
-
-function errorMessage(code) {
-  return translate(Object.hasOwn(errorKeys, code) ? errorKeys[code] : 'errUnknown');
-}
 
 // Every count, one day included, takes the same unit word.
 function days(count) {
@@ -35,7 +31,7 @@ function drawResult(panel, result, rowsOf, span) {
   if (!result.ok) {
     fillMetaRows(list, []);
     drawCoverage(`${panel}Coverage`);
-    setText(errorLine, errorMessage(result.error));
+    setText(errorLine, errorText(ERROR_KEYS, result.error));
     if (errorLine) errorLine.hidden = false;
     return;
   }

@@ -12,39 +12,39 @@
 
 namespace tallyfold {
 
-DateResult<DayDiff> dayDiff(std::string_view start, std::string_view end) {
+Result<DayDiff> dayDiff(std::string_view start, std::string_view end) {
   const auto from = parseDateText(start);
   const auto to = parseDateText(end);
-  if (!from || !to) return DateError::invalidDate;
+  if (!from || !to) return ErrorCode::invalidDate;
   const int diff = to->date - from->date;  // within ±3615899, the span of years 100..9999
   return DayDiff{formatYmd(from->year, from->month, from->day), formatYmd(to->year, to->month, to->day), diff,
                  std::abs(diff) + 1};
 }
 
-DateResult<int> countWorkdays(const HolidayStore& store, std::string_view start, std::string_view end) {
+Result<int> countWorkdays(const HolidayStore& store, std::string_view start, std::string_view end) {
   const auto from = parseDateText(start);
   const auto to = parseDateText(end);
-  if (!from || !to) return DateError::invalidDate;
+  if (!from || !to) return ErrorCode::invalidDate;
   const auto [earlier, later] = std::minmax(from->date, to->date);
   return static_cast<int>(store.workdays().countAfter(earlier, later));
 }
 
-DateResult<DateDiffSummary> dateDiffSummary(const HolidayStore& store, std::string_view start,
+Result<DateDiffSummary> dateDiffSummary(const HolidayStore& store, std::string_view start,
                                             std::string_view end) {
-  const DateResult<DayDiff> diff = dayDiff(start, end);
+  const Result<DayDiff> diff = dayDiff(start, end);
   if (!diff.ok()) return diff.error();
-  const DateResult<int> workdays = countWorkdays(store, start, end);
+  const Result<int> workdays = countWorkdays(store, start, end);
   if (!workdays.ok()) return workdays.error();
   const DayDiff& days = diff.value();
   return DateDiffSummary{days.start, days.end, days.diff, days.inclusive, workdays.value()};
 }
 
-DateResult<DueDate> dueDate(const HolidayStore& store, std::string_view start, std::string_view days,
+Result<DueDate> dueDate(const HolidayStore& store, std::string_view start, std::string_view days,
                             std::string_view mode) {
   const auto from = parseDateText(start);
-  if (!from) return DateError::invalidDate;
+  if (!from) return ErrorCode::invalidDate;
   const auto count = leadingInteger(trimWhiteSpace(days));
-  if (!count || !std::isfinite(*count) || *count < 0) return DateError::invalidDays;
+  if (!count || !std::isfinite(*count) || *count < 0) return ErrorCode::invalidDays;
   const DayNumber last = daysFromCivil(lastDueDate);
   std::optional<DayNumber> due;
   if (*count > last - from->date) {
@@ -55,7 +55,7 @@ DateResult<DueDate> dueDate(const HolidayStore& store, std::string_view start, s
   } else {
     due = from->date + static_cast<int>(*count);
   }
-  if (!due) return DateError::invalidDays;
+  if (!due) return ErrorCode::invalidDays;
   return DueDate{formatYmd(from->year, from->month, from->day), static_cast<int>(*count), std::string(mode),
                  formatYmd(civilFromDays(*due))};
 }

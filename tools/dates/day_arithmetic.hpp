@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "calendar/holidays/holiday_store.hpp"
-#include "tools/dates/date_result.hpp"
+#include "common/result.hpp"
 
 namespace tallyfold {
 
@@ -38,18 +38,18 @@ struct DueDate {
 };
 
 // dayDiff("2026-06-12", "2026-06-11") == {"2026-06-12", "2026-06-11", -1, 2}.
-DateResult<DayDiff> dayDiff(std::string_view start, std::string_view end);
+Result<DayDiff> dayDiff(std::string_view start, std::string_view end);
 
 // Workdays after the earlier date up to and including the later one.
-DateResult<int> countWorkdays(const HolidayStore& store, std::string_view start, std::string_view end);
+Result<int> countWorkdays(const HolidayStore& store, std::string_view start, std::string_view end);
 
-DateResult<DateDiffSummary> dateDiffSummary(const HolidayStore& store, std::string_view start,
+Result<DateDiffSummary> dateDiffSummary(const HolidayStore& store, std::string_view start,
                                             std::string_view end);
 
 // The start moved on by the leading whole number of the day text ("30天" is 30): in
 // workdays for mode "work", in calendar days for any other mode. A due date past
 // 9999-12-31 is "invalidDays".
-DateResult<DueDate> dueDate(const HolidayStore& store, std::string_view start, std::string_view days,
+Result<DueDate> dueDate(const HolidayStore& store, std::string_view start, std::string_view days,
                             std::string_view mode = "natural");
 
 }  // namespace tallyfold

@@ -1,8 +1,7 @@
 // The allocation view: a total shared by pasted weights, each share rounded to cents
 // with the last row taking the difference; a table with a total row and a TSV copy.
 import { engine } from '/assets/shell/engine.js';
-import { copyText, fillTableBody, translate } from '/assets/shell/helpers.js';
-import { bindErrorLine } from '/assets/tools/interest/error-line.js';
+import { bindErrorLine, copyText, fillTableBody, translate } from '/assets/shell/helpers.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 
 const ERROR_KEYS = Object.freeze({

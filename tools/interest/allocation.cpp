@@ -10,12 +10,6 @@ namespace tallyfold {
 
 namespace {
 
-AllocationResult failure(const char* error) {
-  AllocationResult result;
-  result.error = error;
-  return result;
-}
-
 // The trimmed non-empty lines; a CR before an LF belongs to the line break.
 std::vector<std::string_view> nonEmptyLines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -46,13 +40,13 @@ std::optional<double> parseWeight(std::string_view text) {
   return weight;
 }
 
-AllocationResult allocateByWeights(std::string_view totalText, std::string_view weightsText) {
+Result<Allocation> allocateByWeights(std::string_view totalText, std::string_view weightsText) {
   const std::optional<double> total = parseAmount(totalText);
-  if (!total) return failure("invalidTotal");
+  if (!total) return ErrorCode::invalidTotal;
   const std::vector<std::string_view> lines = nonEmptyLines(weightsText);
-  if (lines.empty()) return failure("emptyLines");
+  if (lines.empty()) return ErrorCode::emptyLines;
 
-  AllocationResult result;
+  Allocation result;
   result.rows.reserve(lines.size());
   double weightSum = 0;
   for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -61,11 +55,11 @@ AllocationResult allocateByWeights(std::string_view totalText, std::string_view 
     weightSum += *weight;
     result.rows.push_back({static_cast<int>(index) + 1, std::string(lines[index]), *weight, 0, 0});
   }
-  if (result.rows.empty()) return failure("invalidWeight");
+  if (result.rows.empty()) return ErrorCode::invalidWeight;
   // Finite weights can still add up past the largest double; shares of an
   // infinite sum would all be 0 but the last.
-  if (!std::isfinite(weightSum)) return failure("invalidWeight");
-  if (weightSum <= 0) return failure("zeroWeightSum");
+  if (!std::isfinite(weightSum)) return ErrorCode::invalidWeight;
+  if (weightSum <= 0) return ErrorCode::zeroWeightSum;
 
   double allocated = 0;
   double sharesAdded = 0;
@@ -80,20 +74,19 @@ AllocationResult allocateByWeights(std::string_view totalText, std::string_view 
     row.ratio = roundTo((row.weight / weightSum) * 100, 4);
     sharesAdded += row.share;
   }
-  result.ok = true;
   result.weightSum = roundTo(weightSum, 4);
   result.sumShares = roundTo(sharesAdded);
   return result;
 }
 
-std::string allocationToTsv(const AllocationResult& result) {
+std::string allocationToTsv(const Allocation& allocation) {
   std::string out = "行\t权重\t比例\t分摊金额";
-  for (const AllocationRow& row : result.rows) {
+  for (const AllocationRow& row : allocation.rows) {
     out += '\n' + std::to_string(row.line) + '\t' + plainNumberText(row.weight) + '\t' +
            plainNumberText(row.ratio) + "%\t" + formatFixed(row.share);
   }
-  out += "\n\n合计\t" + plainNumberText(result.weightSum) + "\t100%\t" +
-         formatFixed(result.sumShares);
+  out += "\n\n合计\t" + plainNumberText(allocation.weightSum) + "\t100%\t" +
+         formatFixed(allocation.sumShares);
   return out;
 }
 

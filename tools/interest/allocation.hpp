@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result.hpp"
+
 namespace tallyfold {
 
 struct AllocationRow {
@@ -17,9 +19,7 @@ struct AllocationRow {
   double ratio = 0;  // percentage of the weight sum, four decimals
 };
 
-struct AllocationResult {
-  bool ok = false;
-  std::string error;  // "invalidTotal", "emptyLines", "invalidWeight" or "zeroWeightSum"
+struct Allocation {
   double weightSum = 0;
   double sumShares = 0;
   std::vector<AllocationRow> rows;
@@ -31,12 +31,14 @@ struct AllocationResult {
 std::optional<double> parseWeight(std::string_view text);
 
 // Total "10000", weights "3\n2\n1": shares 5000.00, 3333.33 and 1666.67. Lines
-// without a weight are skipped but keep their line number.
-AllocationResult allocateByWeights(std::string_view total, std::string_view weights);
+// without a weight are skipped but keep their line number. Fails with "invalidTotal",
+// "emptyLines" (no non-empty line), "invalidWeight" (no line with a weight, or weights
+// adding up past the largest double) or "zeroWeightSum".
+Result<Allocation> allocateByWeights(std::string_view total, std::string_view weights);
 
 // The rows as a tab-separated table with a Chinese header, an empty line and the
 // total line; lines joined by LF with none after the last. The input texts are
 // not copied.
-std::string allocationToTsv(const AllocationResult& result);
+std::string allocationToTsv(const Allocation& allocation);
 
 }  // namespace tallyfold

@@ -1,8 +1,7 @@
 // The straight-line depreciation view: the yearly and monthly amounts, the month-by-month
 // schedule and the two amounts copied as one line.
 import { engine } from '/assets/shell/engine.js';
-import { copyText, fillMetaRows, fillTableBody, translate } from '/assets/shell/helpers.js';
-import { bindErrorLine } from '/assets/tools/interest/error-line.js';
+import { bindErrorLine, copyText, fillMetaRows, fillTableBody, translate } from '/assets/shell/helpers.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 
 const ERROR_KEYS = Object.freeze({

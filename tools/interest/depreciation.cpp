@@ -9,12 +9,6 @@ namespace tallyfold {
 
 namespace {
 
-DepreciationResult failure(const char* error) {
-  DepreciationResult result;
-  result.error = error;
-  return result;
-}
-
 // Every month takes the monthly amount, the last one what is left. When the
 // rounded monthly amount is too large for the life, a month never takes more than
 // is left, so the book value stops at the salvage value instead of passing it.
@@ -44,18 +38,17 @@ std::optional<int> parseUsefulYears(std::string_view text) {
   return static_cast<int>(*years);
 }
 
-DepreciationResult computeDepreciation(const DepreciationInput& input) {
+Result<Depreciation> computeDepreciation(const DepreciationInput& input) {
   const std::optional<double> cost = parseAmount(input.cost);
-  if (!cost || *cost <= 0) return failure("invalidCost");
+  if (!cost || *cost <= 0) return ErrorCode::invalidCost;
   const std::optional<double> salvage =
       input.salvage.empty() ? std::optional<double>(0.0) : parseAmount(input.salvage);
-  if (!salvage || *salvage < 0) return failure("invalidSalvage");
-  if (*salvage >= *cost) return failure("salvageTooHigh");
+  if (!salvage || *salvage < 0) return ErrorCode::invalidSalvage;
+  if (*salvage >= *cost) return ErrorCode::salvageTooHigh;
   const std::optional<int> years = parseUsefulYears(input.years);
-  if (!years) return failure("invalidYears");
+  if (!years) return ErrorCode::invalidYears;
 
-  DepreciationResult result;
-  result.ok = true;
+  Depreciation result;
   result.cost = roundTo(*cost);
   result.salvage = roundTo(*salvage);
   result.years = *years;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result.hpp"
+
 namespace tallyfold {
 
 // Longer lives are refused as "invalidYears": a century is beyond any asset, and
@@ -28,9 +30,7 @@ struct DepreciationRow {
   double bookValue = 0;
 };
 
-struct DepreciationResult {
-  bool ok = false;
-  std::string error;  // "invalidCost", "invalidSalvage", "salvageTooHigh" or "invalidYears"
+struct Depreciation {
   double cost = 0;
   double salvage = 0;
   int years = 0;
@@ -45,7 +45,9 @@ struct DepreciationResult {
 std::optional<int> parseUsefulYears(std::string_view text);
 
 // Cost 120000, salvage 5000, 5 years: 1916.67 a month for 59 months and 1916.47 in
-// the 60th; annual 23000.00.
-DepreciationResult computeDepreciation(const DepreciationInput& input);
+// the 60th; annual 23000.00. Fails with "invalidCost" (unreadable, zero or below),
+// "invalidSalvage" (unreadable or below zero), "salvageTooHigh" (not below the cost)
+// or "invalidYears", in that order.
+Result<Depreciation> computeDepreciation(const DepreciationInput& input);
 
 }  // namespace tallyfold

@@ -1,8 +1,7 @@
 // The interest view: simple interest over typed days or a date range, a six-row
 // result and a one-line copy.
 import { engine } from '/assets/shell/engine.js';
-import { copyText, fillMetaRows, translate } from '/assets/shell/helpers.js';
-import { bindErrorLine } from '/assets/tools/interest/error-line.js';
+import { bindErrorLine, copyText, fillMetaRows, translate } from '/assets/shell/helpers.js';
 
 const ERROR_KEYS = Object.freeze({
   invalidPrincipal: 'errInvalidAmount',

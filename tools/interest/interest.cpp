@@ -12,50 +12,38 @@ namespace tallyfold {
 
 namespace {
 
-InterestResult failure(const char* error) {
-  InterestResult result;
-  result.error = error;
-  return result;
-}
-
-struct DayCount {
-  double days = 0;
-  const char* error = nullptr;
-};
-
 // Typed days win; the dates count only when the day field is absent or empty and
 // both dates are filled. The end day is counted, the start day not, either way round.
-DayCount interestDays(const InterestInput& input) {
+Result<double> interestDays(const InterestInput& input) {
   const bool noTypedDays = !input.days || input.days->empty();
   if (noTypedDays && !input.startDate.empty() && !input.endDate.empty()) {
-    const DateResult<DayDiff> range = dayDiff(input.startDate, input.endDate);
-    if (!range.ok()) return {0, "invalidDate"};
-    return {static_cast<double>(std::abs(range.value().diff))};
+    const Result<DayDiff> range = dayDiff(input.startDate, input.endDate);
+    if (!range) return ErrorCode::invalidDate;
+    return static_cast<double>(std::abs(range->diff));
   }
-  if (!input.days) return {0, "invalidDays"};
+  if (!input.days) return ErrorCode::invalidDays;
   const std::optional<double> days = parseDayCountText(*input.days);
-  if (!days || !std::isfinite(*days) || *days < 0) return {0, "invalidDays"};
-  return {*days};
+  if (!days || !std::isfinite(*days) || *days < 0) return ErrorCode::invalidDays;
+  return *days;
 }
 
 }  // namespace
 
-InterestResult computeInterest(const InterestInput& input) {
+Result<SimpleInterest> computeInterest(const InterestInput& input) {
   const std::optional<double> principal = parseAmount(input.principal);
-  if (!principal) return failure("invalidPrincipal");
+  if (!principal) return ErrorCode::invalidPrincipal;
   const std::optional<double> rate = parseAnnualRate(input.rate);
-  if (!rate) return failure("invalidRate");
+  if (!rate) return ErrorCode::invalidRate;
   const int basis = input.basis == 360 ? 360 : 365;
-  const DayCount days = interestDays(input);
-  if (days.error) return failure(days.error);
+  const Result<double> days = interestDays(input);
+  if (!days) return days.error();
 
-  InterestResult result;
-  result.ok = true;
+  SimpleInterest result;
   result.principal = roundTo(*principal);
   result.ratePercent = roundTo(*rate * 100, 4);
-  result.days = days.days;
+  result.days = *days;
   result.basis = basis;
-  result.interest = roundTo(((*principal * *rate) * days.days) / basis);
+  result.interest = roundTo(((*principal * *rate) * *days) / basis);
   result.total = roundTo(*principal + result.interest);
   return result;
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "common/result.hpp"
+
 namespace tallyfold {
 
 struct InterestInput {
@@ -16,9 +18,7 @@ struct InterestInput {
   std::string endDate;
 };
 
-struct InterestResult {
-  bool ok = false;
-  std::string error;  // "invalidPrincipal", "invalidRate", "invalidDate" or "invalidDays"
+struct SimpleInterest {
   double principal = 0;
   double ratePercent = 0;
   double days = 0;  // may carry a fraction when typed
@@ -29,6 +29,7 @@ struct InterestResult {
 
 // Principal 100000, rate "5", 90 days at basis 365: interest 1232.88, total
 // 101232.88. Between 2026-06-12 and 2026-09-12 (92 days, either way round): 1260.27.
-InterestResult computeInterest(const InterestInput& input);
+// Fails with "invalidPrincipal", "invalidRate", "invalidDate" or "invalidDays".
+Result<SimpleInterest> computeInterest(const InterestInput& input);
 
 }  // namespace tallyfold

@@ -1,8 +1,7 @@
 // The loan view: an equal-payment or equal-principal plan, its summary, the full
 // month-by-month table and the plan copied as tab-separated text.
 import { engine } from '/assets/shell/engine.js';
-import { copyText, fillMetaRows, fillTableBody, translate } from '/assets/shell/helpers.js';
-import { bindErrorLine } from '/assets/tools/interest/error-line.js';
+import { bindErrorLine, copyText, fillMetaRows, fillTableBody, translate } from '/assets/shell/helpers.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 
 const ERROR_KEYS = Object.freeze({

@@ -12,12 +12,6 @@ namespace {
 
 enum class LoanMode { equalPayment, equalPrincipal };
 
-LoanResult failure(const char* error) {
-  LoanResult result;
-  result.error = error;
-  return result;
-}
-
 // The annuity instalment. Where the growth factor leaves the doubles (1 + f rounds
 // to 1, or the power overflows) the formula gives Infinity or NaN; its limits there
 // are the plain share P / N and the plain interest P × f.
@@ -76,17 +70,16 @@ std::vector<ScheduleRow> equalPrincipalRows(double principal, double monthlyRate
   return rows;
 }
 
-LoanResult loanSchedule(std::string_view principalText, std::string_view rateText,
-                        std::string_view monthsText, LoanMode mode) {
+Result<LoanPlan> loanSchedule(std::string_view principalText, std::string_view rateText,
+                              std::string_view monthsText, LoanMode mode) {
   const std::optional<double> principal = parseAmount(principalText);
-  if (!principal || *principal <= 0) return failure("invalidPrincipal");
+  if (!principal || *principal <= 0) return ErrorCode::invalidPrincipal;
   const std::optional<double> rate = parseAnnualRate(rateText);
-  if (!rate) return failure("invalidRate");
+  if (!rate) return ErrorCode::invalidRate;
   const std::optional<int> months = parseLoanMonths(monthsText);
-  if (!months) return failure("invalidMonths");
+  if (!months) return ErrorCode::invalidMonths;
 
-  LoanResult result;
-  result.ok = true;
+  LoanPlan result;
   result.principal = roundTo(*principal);
   result.ratePercent = roundTo(*rate * 100, 4);
   result.months = *months;
@@ -116,13 +109,13 @@ std::optional<int> parseLoanMonths(std::string_view text) {
   return static_cast<int>(*months);
 }
 
-LoanResult equalPaymentSchedule(std::string_view principal, std::string_view rate,
-                                std::string_view months) {
+Result<LoanPlan> equalPaymentSchedule(std::string_view principal, std::string_view rate,
+                                      std::string_view months) {
   return loanSchedule(principal, rate, months, LoanMode::equalPayment);
 }
 
-LoanResult equalPrincipalSchedule(std::string_view principal, std::string_view rate,
-                                  std::string_view months) {
+Result<LoanPlan> equalPrincipalSchedule(std::string_view principal, std::string_view rate,
+                                        std::string_view months) {
   return loanSchedule(principal, rate, months, LoanMode::equalPrincipal);
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result.hpp"
+
 namespace tallyfold {
 
 // Longer terms are refused as "invalidMonths": a term of a hundred years is
@@ -26,9 +28,7 @@ struct ScheduleTotals {
   double totalInterest = 0;
 };
 
-struct LoanResult {
-  bool ok = false;
-  std::string error;  // "invalidPrincipal", "invalidRate" or "invalidMonths"
+struct LoanPlan {
   std::string mode;   // "equalPayment" or "equalPrincipal"
   double principal = 0;
   double ratePercent = 0;
@@ -46,14 +46,16 @@ struct LoanResult {
 std::optional<int> parseLoanMonths(std::string_view text);
 
 // Principal 10000, rate "6", 12 months: an instalment of 860.66, the last row
-// 860.70, total interest 327.96.
-LoanResult equalPaymentSchedule(std::string_view principal, std::string_view rate,
-                                std::string_view months);
+// 860.70, total interest 327.96. Fails with "invalidPrincipal" (unreadable, zero or
+// below), "invalidRate" or "invalidMonths", in that order.
+Result<LoanPlan> equalPaymentSchedule(std::string_view principal, std::string_view rate,
+                                      std::string_view months);
 
 // Principal 10000, rate "6", 12 months: 833.33 of principal a month, 833.37 in the
-// last; first payment 883.33, last 837.54, total interest 325.00.
-LoanResult equalPrincipalSchedule(std::string_view principal, std::string_view rate,
-                                  std::string_view months);
+// last; first payment 883.33, last 837.54, total interest 325.00. Fails as
+// equalPaymentSchedule does.
+Result<LoanPlan> equalPrincipalSchedule(std::string_view principal, std::string_view rate,
+                                        std::string_view months);
 
 // The payments and the interests added in period order, each sum rounded to cents.
 ScheduleTotals scheduleTotals(const std::vector<ScheduleRow>& schedule);

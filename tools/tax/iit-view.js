@@ -1,13 +1,13 @@
 // The salary tax view: this month's withholding by the cumulative method, and the net pay.
 import { engine } from '/assets/shell/engine.js';
-import { copyText, fillMetaRows, setText, translate } from '/assets/shell/helpers.js';
+import { copyText, errorText, fillMetaRows, setText, translate } from '/assets/shell/helpers.js';
 
-const ERROR_KEYS = new Map([
-  ['invalidMonth', 'iitErrMonth'],
-  ['invalidGross', 'errInvalidAmount'],
-  ['invalidSocial', 'iitErrSocial'],
-  ['invalidAdditional', 'iitErrAdditional'],
-]);
+const ERROR_KEYS = Object.freeze({
+  invalidMonth: 'iitErrMonth',
+  invalidGross: 'errInvalidAmount',
+  invalidSocial: 'iitErrSocial',
+  invalidAdditional: 'iitErrAdditional',
+});
 
 const byId = (id) => document.getElementById(id);
 
@@ -46,7 +46,7 @@ export function initIit() {
     if (!result.ok) {
       held = null;
       fillMetaRows(list, []);
-      setText(errorLine, translate(ERROR_KEYS.get(result.error) ?? 'errUnknown'));
+      setText(errorLine, errorText(ERROR_KEYS, result.error));
       errorLine.hidden = false;
       return;
     }

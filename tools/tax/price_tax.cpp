@@ -11,18 +11,8 @@ namespace tallyfold {
 
 namespace {
 
-constexpr std::string_view invalidAmount = "请输入有效金额";
-constexpr std::string_view invalidRate = "请输入有效税率（如 13 或 13%）";
-
-PriceTaxSplit failure(std::string_view error) {
-  PriceTaxSplit result;
-  result.error = error;
-  return result;
-}
-
 PriceTaxSplit split(double amount, double rate, TaxMode mode) {
   PriceTaxSplit result;
-  result.ok = true;
   result.mode = mode;
   result.rate = rate;
   result.rateText = plainNumberText(roundTo(rate * 100, 4)) + "%";
@@ -50,20 +40,20 @@ std::string_view taxModeText(TaxMode mode) {
   return mode == TaxMode::inclusive ? "inclusive" : "exclusive";
 }
 
-PriceTaxSplit splitPriceTax(std::string_view amountText, double rate, TaxMode mode) {
+Result<PriceTaxSplit> splitPriceTax(std::string_view amountText, double rate, TaxMode mode) {
   const std::optional<double> amount = parseAmount(amountText);
-  if (!amount) return failure(invalidAmount);
+  if (!amount) return ErrorCode::invalidAmount;
   // A rate of -100 % would divide by zero; no typed rate can be negative or infinite.
-  if (!std::isfinite(rate) || rate < 0) return failure(invalidRate);
+  if (!std::isfinite(rate) || rate < 0) return ErrorCode::invalidRate;
   return split(*amount, rate, mode);
 }
 
-PriceTaxSplit splitPriceTax(std::string_view amountText, std::string_view rateText,
-                            TaxMode mode) {
+Result<PriceTaxSplit> splitPriceTax(std::string_view amountText, std::string_view rateText,
+                                    TaxMode mode) {
   const std::optional<double> amount = parseAmount(amountText);
-  if (!amount) return failure(invalidAmount);
+  if (!amount) return ErrorCode::invalidAmount;
   const std::optional<double> rate = parseTaxRate(rateText);
-  if (!rate) return failure(invalidRate);
+  if (!rate) return ErrorCode::invalidRate;
   return split(*amount, *rate, mode);
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.hpp"
+
 namespace tallyfold {
 
 // Which of the two prices the typed amount is.
@@ -20,7 +22,6 @@ struct PriceTaxLines {
 };
 
 struct PriceTaxSplit {
-  bool ok = false;
   TaxMode mode = TaxMode::inclusive;
   double rate = 0;       // fraction
   std::string rateText;  // "13%", "6.5%", "12.3457%"
@@ -28,16 +29,16 @@ struct PriceTaxSplit {
   double tax = 0;
   double incl = 0;
   PriceTaxLines lines;   // the three amounts with 2 decimals
-  std::string error;
 };
 
-// `rate` as a fraction. A rate that is negative or not finite fails like an
-// unreadable one. splitPriceTax("1130", 0.13).lines.excl == "1000.00"
-PriceTaxSplit splitPriceTax(std::string_view amountText, double rate,
-                            TaxMode mode = TaxMode::inclusive);
+// `rate` as a fraction. Text parseAmount cannot read is "invalidAmount"; a rate that
+// is negative or not finite is "invalidRate", like an unreadable one.
+// splitPriceTax("1130", 0.13)->lines.excl == "1000.00"
+Result<PriceTaxSplit> splitPriceTax(std::string_view amountText, double rate,
+                                    TaxMode mode = TaxMode::inclusive);
 
 // `rateText` read with parseTaxRate: "13", "13%" and "0.13" are the same rate.
-PriceTaxSplit splitPriceTax(std::string_view amountText, std::string_view rateText,
-                            TaxMode mode = TaxMode::inclusive);
+Result<PriceTaxSplit> splitPriceTax(std::string_view amountText, std::string_view rateText,
+                                    TaxMode mode = TaxMode::inclusive);
 
 }  // namespace tallyfold

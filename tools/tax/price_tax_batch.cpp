@@ -31,20 +31,21 @@ Field nextField(std::string_view line, std::size_t start) {
   return {trimWhiteSpace(line.substr(start)), std::nullopt};
 }
 
-PriceTaxSplit splitLine(std::string_view line, double defaultRate, TaxMode mode) {
+Result<PriceTaxSplit> splitLine(std::string_view line, double defaultRate, TaxMode mode) {
   const Field amount = nextField(line, 0);
   if (!amount.nextStart) return splitPriceTax(amount.text, defaultRate, mode);
   return splitPriceTax(amount.text, nextField(line, *amount.nextStart).text, mode);
 }
 
-PriceTaxBatchRow rowOf(const PastedLine& line, PriceTaxSplit split) {
+PriceTaxBatchRow rowOf(const PastedLine& line, Result<PriceTaxSplit> result) {
   PriceTaxBatchRow row;
   row.line = line.number;
   row.input = line.text;
-  if (!split.ok) {
-    row.error = std::move(split.error);
+  if (!result) {
+    row.error = result.error();
     return row;
   }
+  PriceTaxSplit split = std::move(result).value();
   row.excl = std::move(split.lines.excl);
   row.tax = std::move(split.lines.tax);
   row.incl = std::move(split.lines.incl);
@@ -64,13 +65,15 @@ std::vector<PriceTaxBatchRow> splitPriceTaxBatch(std::string_view text, double d
   return rows;
 }
 
-std::string priceTaxBatchTsv(const std::vector<PriceTaxBatchRow>& rows) {
+std::string priceTaxBatchTsv(const std::vector<PriceTaxBatchRow>& rows,
+                             const std::function<std::string(ErrorCode)>& errorText) {
   std::string tsv = "输入\t不含税\t税额\t含税\t税率";
   for (const PriceTaxBatchRow& row : rows) {
     tsv += '\n';
     tsv += row.input;
     if (row.error) {
-      tsv += '\t' + *row.error;
+      tsv += '\t';
+      tsv += errorText(*row.error);
     } else {
       for (const std::string* cell : {&row.excl, &row.tax, &row.incl, &row.rateText}) {
         tsv += '\t';

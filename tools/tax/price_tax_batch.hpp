@@ -1,6 +1,7 @@
 #pragma once
 // Price–tax separation of a pasted column: one amount per line, optionally followed
 // by its own rate after a tab, comma or semicolon ("1000,6%", "2000<TAB>13%").
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ struct PriceTaxBatchRow {
   std::string tax;
   std::string incl;
   std::string rateText;
-  std::optional<std::string> error;
+  std::optional<ErrorCode> error;
 };
 
 // One row per non-empty line. The line is cut at every tab, ",", "，", ";" and "；":
@@ -28,7 +29,9 @@ std::vector<PriceTaxBatchRow> splitPriceTaxBatch(std::string_view text, double d
                                                  TaxMode mode = TaxMode::inclusive);
 
 // The rows as a tab-separated table under a Chinese header, for a spreadsheet. The
-// input column holds the line as typed, so a tab inside it makes two columns.
-std::string priceTaxBatchTsv(const std::vector<PriceTaxBatchRow>& rows);
+// input column holds the line as typed, so a tab inside it makes two columns. A failed
+// row's second cell is `errorText` of its code: the message the page shows for it.
+std::string priceTaxBatchTsv(const std::vector<PriceTaxBatchRow>& rows,
+                             const std::function<std::string(ErrorCode)>& errorText);
 
 }  // namespace tallyfold

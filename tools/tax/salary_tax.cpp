@@ -12,12 +12,6 @@ namespace tallyfold {
 
 namespace {
 
-SalaryTaxResult failure(std::string_view code) {
-  SalaryTaxResult result;
-  result.error = code;
-  return result;
-}
-
 std::optional<double> readMonth(std::string_view text) {
   const std::optional<double> month = leadingInteger(trimWhiteSpace(text));
   if (!month || !std::isfinite(*month) || *month < 1 || *month > 12) return std::nullopt;
@@ -41,19 +35,18 @@ double cumulativeTaxable(double gross, double deduction, double months) {
 
 }  // namespace
 
-SalaryTaxResult computeSalaryTax(const SalaryTaxInput& input) {
+Result<SalaryTax> computeSalaryTax(const SalaryTaxInput& input) {
   const std::optional<double> month = readMonth(input.month);
-  if (!month) return failure("invalidMonth");
+  if (!month) return ErrorCode::invalidMonth;
   const std::optional<double> gross = readPay(input.gross);
-  if (!gross) return failure("invalidGross");
+  if (!gross) return ErrorCode::invalidGross;
   const std::optional<double> social = readDeduction(input.social);
-  if (!social) return failure("invalidSocial");
+  if (!social) return ErrorCode::invalidSocial;
   const std::optional<double> additional = readDeduction(input.additional);
-  if (!additional) return failure("invalidAdditional");
+  if (!additional) return ErrorCode::invalidAdditional;
 
   const double deduction = iitRateTable.basicDeductionMonthly + *social + *additional;
-  SalaryTaxResult result;
-  result.ok = true;
+  SalaryTax result;
   result.gross = roundTo(*gross, 2);
   result.social = roundTo(*social, 2);
   result.additional = roundTo(*additional, 2);

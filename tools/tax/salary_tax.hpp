@@ -1,8 +1,9 @@
 #pragma once
 // The income tax to withhold from this month's salary by cumulative withholding,
 // assuming the same pay and deductions in every month of the year so far.
-#include <string>
 #include <string_view>
+
+#include "common/result.hpp"
 
 namespace tallyfold {
 
@@ -13,8 +14,7 @@ struct SalaryTaxInput {
   std::string_view additional;  // monthly special additional deductions; empty counts as 0
 };
 
-struct SalaryTaxResult {
-  bool ok = false;
+struct SalaryTax {
   double gross = 0;  // the three inputs, to cents
   double social = 0;
   double additional = 0;
@@ -23,12 +23,11 @@ struct SalaryTaxResult {
   double monthTax = 0;
   double netPay = 0;       // gross - special deductions - monthTax
   double ratePercent = 0;  // the bracket's rate as a whole percentage
-  // "invalidMonth", "invalidGross", "invalidSocial" or "invalidAdditional"; the first
-  // failing field in that order decides.
-  std::string error;
 };
 
-// computeSalaryTax({"12", "15000", "2000", "2000"}).monthTax == 600
-SalaryTaxResult computeSalaryTax(const SalaryTaxInput& input);
+// computeSalaryTax({"12", "15000", "2000", "2000"})->monthTax == 600. Fails with
+// "invalidMonth", "invalidGross", "invalidSocial" or "invalidAdditional": the first
+// failing field in that order decides.
+Result<SalaryTax> computeSalaryTax(const SalaryTaxInput& input);
 
 }  // namespace tallyfold

@@ -2,10 +2,12 @@
 // VAT, the VAT and the price with VAT at a chosen rate.
 import { engine } from '/assets/shell/engine.js';
 import {
-  copyText, fillMetaRows, fillTableBody, setText, showToast, textElement, translate,
+  chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showToast, textElement, translate,
 } from '/assets/shell/helpers.js';
 
 const CUSTOM = 'custom';
+const ERROR_KEYS = Object.freeze({ invalidAmount: 'errInvalidAmount', invalidRate: 'taxErrRate' });
+const errorMessage = (code) => errorText(ERROR_KEYS, code);
 
 const byId = (id) => document.getElementById(id);
 
@@ -82,7 +84,7 @@ export function initTax() {
     heldSingle = result.ok ? result : null;
     if (!result.ok) {
       fillMetaRows(resultRows, []);
-      showError(result.error);
+      showError(errorMessage(result.error));
       return;
     }
     hideError();
@@ -104,7 +106,7 @@ export function initTax() {
     }
     heldRows = engine.splitPriceTaxBatch(batchInput.value, rate, currentMode());
     fillTableBody(batchBody, heldRows.map((row) => (row.error != null
-      ? [row.line, row.input, { text: row.error, className: 'batch-err', colSpan: 4 }]
+      ? [row.line, row.input, { text: errorMessage(row.error), className: 'batch-err', colSpan: 4 }]
       : [row.line, row.input, row.excl, row.tax, row.incl, row.rateText])));
     batchTable.hidden = heldRows.length === 0;
   }
@@ -164,7 +166,8 @@ export function initTax() {
       showToast(translate('toastNoResults'), { type: 'error' });
       return;
     }
-    copyText(engine.priceTaxBatchTsv(heldRows));
+    // Like its header, the copied table reads the same in both languages.
+    copyText(engine.priceTaxBatchTsv(heldRows, (code) => chineseErrorText(ERROR_KEYS, code)));
   });
   // The option texts are composed here, so they follow the language; the rate stays chosen.
   document.addEventListener('localechange', () => {

@@ -12,12 +12,6 @@ namespace {
 
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-CardCheckResult failure(const char* code) {
-  CardCheckResult result;
-  result.error = code;
-  return result;
-}
-
 // Callers pass only ASCII digits.
 bool passesLuhn(std::string_view digits) {
   int total = 0;  // [0, 19 * 9]
@@ -47,17 +41,16 @@ std::string normalizeCardText(std::string_view text) {
   return out;
 }
 
-CardCheckResult validateBankCard(std::string_view text) {
+Result<CardCheck> validateBankCard(std::string_view text) {
   std::string number = normalizeCardText(text);
-  if (number.empty()) return failure("empty");
+  if (number.empty()) return ErrorCode::empty;
   if (number.size() < 12 || number.size() > 19 ||
       !std::all_of(number.begin(), number.end(), isAsciiDigit)) {
-    return failure("format");
+    return ErrorCode::format;
   }
-  if (!passesLuhn(number)) return failure("luhn");
+  if (!passesLuhn(number)) return ErrorCode::luhn;
 
-  CardCheckResult result;
-  result.ok = true;
+  CardCheck result;
   result.length = static_cast<int>(number.size());
   result.masked = number.substr(0, 4) + " **** **** " + number.substr(number.size() - 4);
   result.number = std::move(number);

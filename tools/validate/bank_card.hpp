@@ -4,23 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.hpp"
+
 namespace tallyfold {
 
-// ok: number (the digits), length (12 to 19), masked ("1234 **** **** 3452").
-// Failure: error is "empty", "format" or "luhn".
-struct CardCheckResult {
-  bool ok = false;
-  std::string error;
-  std::string number;
-  int length = 0;
-  std::string masked;
+struct CardCheck {
+  std::string number;  // the digits
+  int length = 0;      // 12 to 19
+  std::string masked;  // "1234 **** **** 3452"
 };
 
 // Every white-space character and ASCII hyphen removed: "1234-5678 9012" -> "123456789012".
 std::string normalizeCardText(std::string_view text);
 
-// validateBankCard("1234 5678 9012 3452") -> ok, length 16, masked "1234 **** **** 3452".
-// Reports only the first failure.
-CardCheckResult validateBankCard(std::string_view text);
+// validateBankCard("1234 5678 9012 3452") -> length 16, masked "1234 **** **** 3452".
+// Fails with the first of "empty", "format" (not 12 to 19 ASCII digits) and "luhn".
+Result<CardCheck> validateBankCard(std::string_view text);
 
 }  // namespace tallyfold

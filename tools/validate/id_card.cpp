@@ -18,12 +18,6 @@ int decimalValue(std::string_view digits) {
   return value;
 }
 
-IdCheckResult failure(const char* code) {
-  IdCheckResult result;
-  result.error = code;
-  return result;
-}
-
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int daysInMonth(int year, int month) {
@@ -59,22 +53,21 @@ bool isValidBirthDate(int year, int month, int day) {
          day <= daysInMonth(year, month);
 }
 
-IdCheckResult validateIdCard(std::string_view text) {
+Result<IdCheck> validateIdCard(std::string_view text) {
   std::string id = normalizeIdText(text);
-  if (id.empty()) return failure("empty");
-  if (!hasIdLayout(id)) return failure("format");
+  if (id.empty()) return ErrorCode::empty;
+  if (!hasIdLayout(id)) return ErrorCode::format;
 
   const std::string_view view = id;
   const std::string_view year = view.substr(6, 4);
   const std::string_view month = view.substr(10, 2);
   const std::string_view day = view.substr(12, 2);
   if (!isValidBirthDate(decimalValue(year), decimalValue(month), decimalValue(day))) {
-    return failure("birthDate");
+    return ErrorCode::birthDate;
   }
-  if (id[17] != checkCharFor(view.substr(0, 17))) return failure("checksum");
+  if (id[17] != checkCharFor(view.substr(0, 17))) return ErrorCode::checksum;
 
-  IdCheckResult result;
-  result.ok = true;
+  IdCheck result;
   result.region = id.substr(0, 6);
   result.birth = std::string(year) + "-" + std::string(month) + "-" + std::string(day);
   result.gender = decimalValue(view.substr(14, 3)) % 2 == 1 ? "male" : "female";

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.hpp"
+
 namespace tallyfold {
 
 // 2^(17 - i) mod 11 for the first 17 digits, left to right.
@@ -15,15 +17,11 @@ inline constexpr std::array<int, 17> idCheckWeights{7, 9, 10, 5, 8, 4, 2, 1, 6, 
 // The check character is idCheckChars[weighted sum mod 11].
 inline constexpr std::string_view idCheckChars = "10X98765432";
 
-// ok: id (normalised), region (first six), birth ("2000-01-01"), gender ("male" or
-// "female"). Failure: error is "empty", "format", "birthDate" or "checksum".
-struct IdCheckResult {
-  bool ok = false;
-  std::string error;
-  std::string id;
-  std::string region;
-  std::string birth;
-  std::string gender;
+struct IdCheck {
+  std::string id;      // normalised
+  std::string region;  // the first six digits
+  std::string birth;   // "2000-01-01"
+  std::string gender;  // "male" or "female"
 };
 
 // Trimmed, upper-cased, inner white space removed: " 1101 0519 9x " -> "110105199X".
@@ -34,8 +32,9 @@ std::string normalizeIdText(std::string_view text);
 // isValidBirthDate(1900, 2, 29) is false.
 bool isValidBirthDate(int year, int month, int day);
 
-// validateIdCard("00000019991231002x") -> ok, id "00000019991231002X", birth
-// "1999-12-31", gender "female". Reports only the first failure.
-IdCheckResult validateIdCard(std::string_view text);
+// validateIdCard("00000019991231002x") -> id "00000019991231002X", birth "1999-12-31",
+// gender "female". Fails with the first of "empty", "format" (not 17 digits and a digit
+// or X), "birthDate" and "checksum".
+Result<IdCheck> validateIdCard(std::string_view text);
 
 }  // namespace tallyfold

@@ -1,14 +1,10 @@
 // ID card and bank card checks: two independent sides, each holding its last valid
 // result in memory only. A number typed here is never stored, logged or sent.
 import { engine } from '/assets/shell/engine.js';
-import { copyText, fillMetaRows, setText, textElement, translate } from '/assets/shell/helpers.js';
+import { copyText, errorText, fillMetaRows, setText, textElement, translate } from '/assets/shell/helpers.js';
 
 const ID_ERRORS = { empty: 'valErrEmpty', format: 'valIdErrFormat', birthDate: 'valIdErrBirth', checksum: 'valIdErrChecksum' };
 const CARD_ERRORS = { empty: 'valErrEmpty', format: 'valBankErrFormat', luhn: 'valBankErrLuhn' };
-
-function errorKey(table, code) {
-  return Object.hasOwn(table, code) ? table[code] : 'errUnknown';
-}
 
 function idRows(result) {
   return [
@@ -49,7 +45,7 @@ function bindSide({ prefix, check, errors, rowsOf, okKey, copied }) {
     if (!result.ok) {
       held = null;
       list.replaceChildren();
-      setText(errorLine, translate(errorKey(errors, result.error)));
+      setText(errorLine, errorText(errors, result.error));
       errorLine.hidden = false;
       return;
     }

@@ -7,6 +7,7 @@
 
 #include "calendar/astro/solar_term.hpp"
 #include "calendar/lunar/solar_day.hpp"
+#include "common/test/error_of.hpp"
 
 namespace tallyfold {
 namespace {
@@ -88,7 +89,7 @@ TEST(SolarTerm, oddIndexesAreJieAndEvenOnesQi) {
 
 TEST(SolarTerm, getSolarDayFailsOutsideTheCalendarsYears) {
   EXPECT_FALSE(SolarTerm::fromIndex(1, 0).getSolarDay().ok());
-  EXPECT_EQ(SolarTerm::fromIndex(1, 0).getSolarDay().error(), "illegal solar year: 0");
+  EXPECT_EQ(errorOf(SolarTerm::fromIndex(1, 0).getSolarDay()), "invalidSolarYear");
   EXPECT_TRUE(SolarTerm::fromIndex(1, 1).getSolarDay().ok());
 }
 

@@ -6,6 +6,7 @@
 #include "calendar/holidays/holiday_coverage.hpp"
 #include "calendar/holidays/holiday_import.hpp"
 #include "calendar/holidays/statutory_table.hpp"
+#include "common/test/error_of.hpp"
 
 namespace tallyfold {
 namespace {
@@ -37,8 +38,8 @@ TEST(HolidayStore, AnswersFromTheTableThenTheWeekday) {
 
 TEST(HolidayStore, UserOverridesDecideBeforeTheTable) {
   HolidayStore store;
-  ASSERT_TRUE(setOverride(store, "2026-06-16", "rest").ok);  // an ordinary Tuesday
-  ASSERT_TRUE(setOverride(store, "2026-10-01", "work").ok);  // a statutory rest day
+  ASSERT_TRUE(setOverride(store, "2026-06-16", "rest").ok());  // an ordinary Tuesday
+  ASSERT_TRUE(setOverride(store, "2026-10-01", "work").ok());  // a statutory rest day
   EXPECT_FALSE(isWorkday(store, {2026, 6, 16}));
   EXPECT_EQ(getHolidayInfo(store, 2026, 6, 16), (HolidayInfo{std::nullopt, false, true}));
   EXPECT_TRUE(isWorkday(store, {2026, 10, 1}));
@@ -57,11 +58,9 @@ TEST(HolidayStore, ADayInBothStoredSetsIsAWorkdayYetReadsAsARestOverride) {
 
 TEST(HolidayStore, SetOverrideRejectsATextThatIsNoDateAndChangesNothing) {
   HolidayStore store;
-  ASSERT_TRUE(setOverride(store, "2026-06-16", "rest").ok);
+  ASSERT_TRUE(setOverride(store, "2026-06-16", "rest").ok());
   for (const char* text : {"2026-13-01", "", "garbage", "100-01-01"}) {
-    const OverrideChange change = setOverride(store, text, "work");
-    EXPECT_FALSE(change.ok) << text;
-    EXPECT_EQ(change.error, "invalidDate") << text;
+    EXPECT_EQ(errorOf(setOverride(store, text, "work")), "invalidDate") << text;
   }
   EXPECT_EQ(store.overrides().rest.keys(), std::vector<std::string>{"2026-06-16"});
   EXPECT_TRUE(store.overrides().work.empty());
@@ -71,19 +70,21 @@ TEST(HolidayStore, SetOverrideMovesAndClearsMarksAndGivesTheTextToStore) {
   HolidayStore store;
   setOverride(store, "2026-06-15", "rest");
   setOverride(store, "2026-06-16", "rest");
-  const OverrideChange moved = setOverride(store, "2026-06-15", "work");
-  EXPECT_TRUE(moved.ok);
-  EXPECT_EQ(moved.storedText, R"({"rest":["2026-06-16"],"work":["2026-06-15"]})");
+  const Result<std::string> moved = setOverride(store, "2026-06-15", "work");
+  ASSERT_TRUE(moved.ok());
+  EXPECT_EQ(*moved, R"({"rest":["2026-06-16"],"work":["2026-06-15"]})");
   for (const char* mode : {"", "clear", "Rest"}) {
-    const OverrideChange cleared = setOverride(store, "2026-06-15", mode);
-    EXPECT_TRUE(cleared.ok) << mode;
-    EXPECT_EQ(cleared.storedText, R"({"rest":["2026-06-16"],"work":[]})") << mode;
+    const Result<std::string> cleared = setOverride(store, "2026-06-15", mode);
+    ASSERT_TRUE(cleared.ok()) << mode;
+    EXPECT_EQ(*cleared, R"({"rest":["2026-06-16"],"work":[]})") << mode;
   }
 }
 
 TEST(HolidayStore, SetOverrideKeepsTheKeyInDateKeyForm) {
   HolidayStore store;
-  EXPECT_EQ(setOverride(store, " 2026/6/1 ", "rest").storedText, R"({"rest":["2026-06-01"],"work":[]})");
+  const Result<std::string> stored = setOverride(store, " 2026/6/1 ", "rest");
+  ASSERT_TRUE(stored.ok());
+  EXPECT_EQ(*stored, R"({"rest":["2026-06-01"],"work":[]})");
   EXPECT_FALSE(isWorkday(store, {2026, 6, 1}));
   EXPECT_EQ(getOverride(store, "2026/6/1"), OverrideMode::rest);
   // A four-digit year below 1000 is written without its leading zero.
@@ -209,7 +210,7 @@ TEST(HolidayStore, WorkdayCountsFollowEveryOverrideChange) {
 // overrides alone; restoring the built-in table undoes it at once as well.
 TEST(HolidayStore, ReplacesItsTableAtRunTime) {
   HolidayStore store;
-  ASSERT_TRUE(setOverride(store, "2027-02-10", "work").ok);
+  ASSERT_TRUE(setOverride(store, "2027-02-10", "work").ok());
   const DayNumber first = daysFromCivil({2027, 2, 1});
   const DayNumber last = daysFromCivil({2027, 2, 28});
   const auto counted = [&] { return store.workdays().countAfter(first - 1, last); };

@@ -30,11 +30,11 @@ test('solarDayInfo is null for what is not a day of the calendar', () => {
   }
 });
 
-test('validateSolarDay gives the reason or null', () => {
+test('validateSolarDay gives the code of the reason, or null', () => {
   assert.equal(engine.validateSolarDay(2026, 2, 28), null);
-  assert.equal(engine.validateSolarDay(1900, 2, 29), 'illegal solar day: 1900-2-29');
-  assert.equal(engine.validateSolarDay(2026, 13, 1), 'illegal solar month: 13');
-  assert.equal(engine.validateSolarDay(2026, 1.5, 1), 'illegal solar month: 1.5');
+  assert.equal(engine.validateSolarDay(1900, 2, 29), 'invalidSolarDay');
+  assert.equal(engine.validateSolarDay(2026, 13, 1), 'invalidSolarMonth');
+  assert.equal(engine.validateSolarDay(2026, 1.5, 1), 'invalidSolarMonth');
 });
 
 test('monthCells gives the rows of a month from Sunday', () => {

@@ -10,6 +10,7 @@
 #include "calendar/lunar/lunar_month.hpp"
 #include "calendar/lunar/lunar_year.hpp"
 #include "calendar/lunar/solar_day.hpp"
+#include "common/test/error_of.hpp"
 
 namespace tallyfold {
 namespace {
@@ -46,7 +47,7 @@ std::string faultOf(const SolarDay& today, const SolarDay& yesterday, const Luna
                     std::vector<std::string>& renamed) {
   if (today.getDayNumber() != yesterday.getDayNumber() + 1) return "day number does not advance by one";
   if (today.getWeek() != yesterday.getWeek().next(1)) return "weekday does not advance by one";
-  const CalendarResult<SolarDay> roundTrip = today.getJulianDay().getSolarDay();
+  const Result<SolarDay> roundTrip = today.getJulianDay().getSolarDay();
   if (!roundTrip || *roundTrip != today) return "Julian day does not convert back";
   const LunarMonth month = lunar.getLunarMonth();
   const LunarMonth monthYesterday = lunarYesterday.getLunarMonth();
@@ -63,9 +64,9 @@ std::string faultOf(const SolarDay& today, const SolarDay& yesterday, const Luna
 
 // The fault of the second of two consecutive days, or nothing.
 std::string faultOfPair(const SolarDay& yesterday, const SolarDay& today, std::vector<std::string>& renamed) {
-  const CalendarResult<LunarDay> lunarYesterday = yesterday.getLunarDay();
-  const CalendarResult<LunarDay> lunar = today.getLunarDay();
-  if (!lunarYesterday || !lunar) return lunarYesterday.error() + lunar.error();
+  const Result<LunarDay> lunarYesterday = yesterday.getLunarDay();
+  const Result<LunarDay> lunar = today.getLunarDay();
+  if (!lunarYesterday || !lunar) return "a day has no lunar day";
   return faultOf(today, yesterday, *lunar, *lunarYesterday, renamed);
 }
 
@@ -81,8 +82,8 @@ TEST(calendarWalk, everyDayOf1600To2400AdvancesSerialWeekdayAndLunarDayByOne) {
   while (fault.empty() && !(year == 2400 && monthOfYear == 12 && dayOfMonth == 31)) {
     advance(year, monthOfYear, dayOfMonth);
     const SolarDay today = *SolarDay::fromYmd(year, monthOfYear, dayOfMonth);
-    const CalendarResult<LunarDay> lunar = today.getLunarDay();
-    fault = lunar ? faultOf(today, yesterday, *lunar, lunarYesterday, renamed) : lunar.error();
+    const Result<LunarDay> lunar = today.getLunarDay();
+    fault = lunar ? faultOf(today, yesterday, *lunar, lunarYesterday, renamed) : std::string(errorOf(lunar));
     if (!fault.empty()) fault = today.toString() + ": " + fault;
     yesterday = today;
     if (lunar) lunarYesterday = *lunar;
@@ -115,10 +116,10 @@ TEST(calendarWalk, everyMonthBoundaryOfTheRangeAdvancesByOneDay) {
   int checkedFirstDay = 0;
   for (int year = 0; year <= 9999; ++year) {
     for (const LunarMonth& month : LunarYear::fromYear(year)->getMonths()) {
-      const CalendarResult<SolarDay> first = month.getFirstJulianDay().getSolarDay();
+      const Result<SolarDay> first = month.getFirstJulianDay().getSolarDay();
       if (!first || month.getFirstDayNumber() == checkedFirstDay) continue;  // a renamed month is checked once
       checkedFirstDay = month.getFirstDayNumber();
-      const CalendarResult<SolarDay> before = first->next(-1);
+      const Result<SolarDay> before = first->next(-1);
       if (!before) continue;
       if (const std::string fault = faultOfPair(*before, *first, renamed); !fault.empty()) {
         faults.push_back(first->toString() + ": " + fault);
@@ -142,7 +143,7 @@ TEST(calendarWalk, everyLunarMonthHas29Or30DaysAndFollowsTheOneBefore) {
       ASSERT_EQ(month.getIndexInYear(), static_cast<int>(i));
       const int count = month.getDayCount();
       if (count != 29 && count != 30) irregularLengths.push_back(month.toString() + " " + std::to_string(count));
-      const CalendarResult<LunarMonth> following = month.next(1);
+      const Result<LunarMonth> following = month.next(1);
       if (!following) continue;
       if (following->getFirstDayNumber() == month.getFirstDayNumber()) {
         renamed.push_back(month.toString());

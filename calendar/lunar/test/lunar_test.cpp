@@ -8,13 +8,14 @@
 #include "calendar/lunar/lunar_year.hpp"
 #include "calendar/lunar/named_cycles.hpp"
 #include "calendar/lunar/solar_day.hpp"
+#include "common/test/error_of.hpp"
 
 namespace tallyfold {
 namespace {
 
 std::string lunarOf(int year, int month, int day) {
-  const CalendarResult<LunarDay> lunar = SolarDay::fromYmd(year, month, day)->getLunarDay();
-  return lunar ? lunar->toString() : lunar.error();
+  const Result<LunarDay> lunar = SolarDay::fromYmd(year, month, day)->getLunarDay();
+  return lunar ? lunar->toString() : std::string(errorOf(lunar));
 }
 
 TEST(namedCycles, wrapAnyIndexIntoTheirNames) {
@@ -38,9 +39,9 @@ TEST(LunarYear, namesTheYearByTheSixtyCycle) {
 TEST(LunarYear, fromYearAcceptsMinusOneTo9999) {
   EXPECT_TRUE(LunarYear::fromYear(-1).ok());
   EXPECT_TRUE(LunarYear::fromYear(9999).ok());
-  EXPECT_EQ(LunarYear::fromYear(-2).error(), "illegal lunar year: -2");
-  EXPECT_EQ(LunarYear::fromYear(10000).error(), "illegal lunar year: 10000");
-  EXPECT_EQ(LunarYear::fromYear(9999)->next(1).error(), "illegal lunar year: 10000");
+  EXPECT_EQ(errorOf(LunarYear::fromYear(-2)), "invalidLunarYear");
+  EXPECT_EQ(errorOf(LunarYear::fromYear(10000)), "invalidLunarYear");
+  EXPECT_EQ(errorOf(LunarYear::fromYear(9999)->next(1)), "invalidLunarYear");
 }
 
 TEST(LunarYear, listsItsMonthsWithTheLeapMonthAfterItsNamesake) {
@@ -58,11 +59,11 @@ TEST(LunarYear, listsItsMonthsWithTheLeapMonthAfterItsNamesake) {
 
 TEST(LunarMonth, fromYmdAcceptsOnlyTheLeapMonthTheYearHas) {
   EXPECT_EQ(LunarMonth::fromYm(2025, -6)->toString(), "农历乙巳年闰六月");
-  EXPECT_EQ(LunarMonth::fromYm(2026, -6).error(), "illegal leap month 6 in lunar year 2026");
-  EXPECT_EQ(LunarMonth::fromYm(2026, 0).error(), "illegal lunar month: 0");
-  EXPECT_EQ(LunarMonth::fromYm(2026, 13).error(), "illegal lunar month: 13");
-  EXPECT_EQ(LunarMonth::fromYm(2026, -13).error(), "illegal lunar month: -13");
-  EXPECT_EQ(LunarMonth::fromYm(10000, 1).error(), "illegal lunar year: 10000");
+  EXPECT_EQ(errorOf(LunarMonth::fromYm(2026, -6)), "invalidLeapMonth");
+  EXPECT_EQ(errorOf(LunarMonth::fromYm(2026, 0)), "invalidLunarMonth");
+  EXPECT_EQ(errorOf(LunarMonth::fromYm(2026, 13)), "invalidLunarMonth");
+  EXPECT_EQ(errorOf(LunarMonth::fromYm(2026, -13)), "invalidLunarMonth");
+  EXPECT_EQ(errorOf(LunarMonth::fromYm(10000, 1)), "invalidLunarYear");
 }
 
 TEST(LunarMonth, knowsItsPlaceInTheYearAndItsLength) {
@@ -90,15 +91,15 @@ TEST(LunarMonth, nextStepsThroughLeapMonthsAndYears) {
   EXPECT_EQ(LunarMonth::fromYm(2026, 1)->next(-7)->toString(), "农历乙巳年闰六月");
   EXPECT_EQ(LunarMonth::fromYm(2026, 1)->next(-13)->toString(), "农历乙巳年正月");
   EXPECT_EQ(LunarMonth::fromYm(2026, 1)->next(-14)->toString(), "农历甲辰年十二月");
-  EXPECT_EQ(LunarMonth::fromYm(9999, 12)->next(1).error(), "illegal lunar year: 10000");
-  EXPECT_EQ(LunarMonth::fromYm(-1, 1)->next(-1).error(), "illegal lunar year: -2");
+  EXPECT_EQ(errorOf(LunarMonth::fromYm(9999, 12)->next(1)), "invalidLunarYear");
+  EXPECT_EQ(errorOf(LunarMonth::fromYm(-1, 1)->next(-1)), "invalidLunarYear");
 }
 
 TEST(LunarDay, fromYmdChecksTheDayAgainstTheMonthsLength) {
   EXPECT_EQ(LunarDay::fromYmd(2026, 4, 27)->toString(), "农历丙午年四月廿七");
-  EXPECT_EQ(LunarDay::fromYmd(2025, 12, 30).error(), "illegal day 30 in 农历乙巳年十二月");
-  EXPECT_EQ(LunarDay::fromYmd(2025, 12, 0).error(), "illegal day 0");
-  EXPECT_EQ(LunarDay::fromYmd(2026, -6, 1).error(), "illegal leap month 6 in lunar year 2026");
+  EXPECT_EQ(errorOf(LunarDay::fromYmd(2025, 12, 30)), "invalidLunarDay");
+  EXPECT_EQ(errorOf(LunarDay::fromYmd(2025, 12, 0)), "invalidLunarDay");
+  EXPECT_EQ(errorOf(LunarDay::fromYmd(2026, -6, 1)), "invalidLeapMonth");
   EXPECT_EQ(LunarDay::fromYmd(2025, -6, 1)->getSolarDay()->toString(), "2025年7月25日");
 }
 

@@ -13,13 +13,14 @@
 #include "calendar/lunar/solar_term_day.hpp"
 #include "calendar/lunar/solar_week.hpp"
 #include "calendar/lunar/solar_year.hpp"
+#include "common/test/error_of.hpp"
 
 namespace tallyfold {
 namespace {
 
 SolarDay day(int year, int month, int dayOfMonth) { return *SolarDay::fromYmd(year, month, dayOfMonth); }
 
-std::string text(const CalendarResult<SolarDay>& result) { return result ? result->toString() : result.error(); }
+std::string text(const Result<SolarDay>& result) { return result ? result->toString() : std::string(errorOf(result)); }
 
 TEST(SolarYear, isLeapByTheJulianRuleBefore1600AndTheGregorianFrom) {
   struct Case {
@@ -53,16 +54,16 @@ TEST(SolarMonth, nextStepsAcrossYearsAndFailsOutsideTheRange) {
   EXPECT_EQ(june.next(7)->toString(), "2027年1月");
   EXPECT_EQ(june.next(-6)->toString(), "2025年12月");
   EXPECT_EQ(june.next(-12 * 2025 - 5)->toString(), "1年1月");
-  EXPECT_EQ(june.next(-12 * 2025 - 6).error(), "illegal solar year: 0");
-  EXPECT_EQ(SolarMonth::fromYm(9999, 12)->next(1).error(), "illegal solar year: 10000");
+  EXPECT_EQ(errorOf(june.next(-12 * 2025 - 6)), "invalidSolarYear");
+  EXPECT_EQ(errorOf(SolarMonth::fromYm(9999, 12)->next(1)), "invalidSolarYear");
 }
 
 // Rows of a month's grid from Sunday, as first and last days.
 std::vector<std::string> rows(int year, int month) {
   std::vector<std::string> result;
-  const CalendarResult<std::vector<SolarWeek>> weeks = SolarMonth::fromYm(year, month)->getWeeks(0);
+  const Result<std::vector<SolarWeek>> weeks = SolarMonth::fromYm(year, month)->getWeeks(0);
   for (const SolarWeek& week : *weeks) {
-    const std::vector<CalendarResult<SolarDay>> days = week.getDays();
+    const std::vector<Result<SolarDay>> days = week.getDays();
     result.push_back(text(days.front()) + " - " + text(days.back()));
   }
   return result;
@@ -83,27 +84,27 @@ TEST(SolarMonth, getWeekCountDependsOnTheFirstWeekday) {
   const SolarMonth february = *SolarMonth::fromYm(2026, 2);  // begins on a Sunday
   EXPECT_EQ(february.getWeekCount(0), 4);
   EXPECT_EQ(february.getWeekCount(1), 5);
-  EXPECT_EQ(SolarMonth::fromYm(2026, 2)->getWeeks(7).error(), "illegal week start: 7");
+  EXPECT_EQ(errorOf(SolarMonth::fromYm(2026, 2)->getWeeks(7)), "invalidWeekStart");
 }
 
 TEST(SolarWeek, fromYmChecksTheRowAgainstTheMonth) {
   EXPECT_TRUE(SolarWeek::fromYm(2026, 2, 3, 0).ok());
-  EXPECT_EQ(SolarWeek::fromYm(2026, 2, 4, 0).error(), "illegal solar week index: 4 in month: 2026年2月");
-  EXPECT_EQ(SolarWeek::fromYm(2026, 2, 6, 0).error(), "illegal week index: 6");
-  EXPECT_EQ(SolarWeek::fromYm(2026, 2, -1, 0).error(), "illegal week index: -1");
-  EXPECT_EQ(SolarWeek::fromYm(2026, 2, 0, 7).error(), "illegal week start: 7");
-  EXPECT_EQ(SolarWeek::fromYm(2026, 13, 0, 0).error(), "illegal solar month: 13");
+  EXPECT_EQ(errorOf(SolarWeek::fromYm(2026, 2, 4, 0)), "invalidWeekIndex");
+  EXPECT_EQ(errorOf(SolarWeek::fromYm(2026, 2, 6, 0)), "invalidWeekIndex");
+  EXPECT_EQ(errorOf(SolarWeek::fromYm(2026, 2, -1, 0)), "invalidWeekIndex");
+  EXPECT_EQ(errorOf(SolarWeek::fromYm(2026, 2, 0, 7)), "invalidWeekStart");
+  EXPECT_EQ(errorOf(SolarWeek::fromYm(2026, 13, 0, 0)), "invalidSolarMonth");
   EXPECT_EQ(text(SolarWeek::fromYm(2026, 2, 0, 1)->getFirstDay()), "2026年1月26日");
 }
 
 TEST(SolarWeek, rowsAtTheEndsOfTheRangeHoldDaysThatCannotBeBuilt) {
-  const std::vector<CalendarResult<SolarDay>> first = SolarWeek::fromYm(1, 1, 0, 0)->getDays();
-  EXPECT_EQ(first[5].error(), "illegal solar year: 0");
+  const std::vector<Result<SolarDay>> first = SolarWeek::fromYm(1, 1, 0, 0)->getDays();
+  EXPECT_EQ(errorOf(first[5]), "invalidSolarYear");
   EXPECT_EQ(text(first[6]), "1年1月1日");
-  EXPECT_EQ(SolarWeek::fromYm(1, 1, 0, 0)->getFirstDay().error(), "illegal solar year: 0");
-  const std::vector<CalendarResult<SolarDay>> last = SolarWeek::fromYm(9999, 12, 4, 0)->getDays();
+  EXPECT_EQ(errorOf(SolarWeek::fromYm(1, 1, 0, 0)->getFirstDay()), "invalidSolarYear");
+  const std::vector<Result<SolarDay>> last = SolarWeek::fromYm(9999, 12, 4, 0)->getDays();
   EXPECT_EQ(text(last[5]), "9999年12月31日");
-  EXPECT_EQ(last[6].error(), "illegal solar year: 10000");
+  EXPECT_EQ(errorOf(last[6]), "invalidSolarYear");
 }
 
 TEST(SolarDay, validatesByTheJulianAndGregorianRules) {
@@ -117,15 +118,17 @@ TEST(SolarDay, validatesByTheJulianAndGregorianRules) {
     const char* error;
   };
   const Case cases[] = {
-      {1900, 2, 29, "illegal solar day: 1900-2-29"}, {1582, 10, 5, "illegal solar day: 1582-10-5"},
-      {1582, 10, 14, "illegal solar day: 1582-10-14"}, {2026, 4, 31, "illegal solar day: 2026-4-31"},
-      {2026, 1, 0, "illegal solar day: 2026-1-0"},    {2026, 13, 1, "illegal solar month: 13"},
-      {2026, 0, 1, "illegal solar month: 0"},         {0, 1, 1, "illegal solar year: 0"},
-      {10000, 1, 1, "illegal solar year: 10000"},
+      {1900, 2, 29, "invalidSolarDay"}, {1582, 10, 5, "invalidSolarDay"},
+      {1582, 10, 14, "invalidSolarDay"}, {2026, 4, 31, "invalidSolarDay"},
+      {2026, 1, 0, "invalidSolarDay"},    {2026, 13, 1, "invalidSolarMonth"},
+      {2026, 0, 1, "invalidSolarMonth"},         {0, 1, 1, "invalidSolarYear"},
+      {10000, 1, 1, "invalidSolarYear"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SolarDay::fromYmd(c.year, c.month, c.day).error(), c.error);
-    EXPECT_EQ(SolarDay::validate(c.year, c.month, c.day).value_or(""), c.error);
+    EXPECT_EQ(errorOf(SolarDay::fromYmd(c.year, c.month, c.day)), c.error);
+    const std::optional<ErrorCode> reason = SolarDay::validate(c.year, c.month, c.day);
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_EQ(errorCodeName(*reason), c.error);
   }
 }
 
@@ -143,8 +146,8 @@ TEST(SolarDay, nextSkipsTheGregorianGapAndFailsOutsideTheRange) {
   EXPECT_EQ(text(day(1582, 10, 4).next(1)), "1582年10月15日");
   EXPECT_EQ(text(day(1582, 10, 15).next(-1)), "1582年10月4日");
   EXPECT_EQ(text(day(2026, 12, 31).next(1)), "2027年1月1日");
-  EXPECT_EQ(day(9999, 12, 31).next(1).error(), "illegal solar year: 10000");
-  EXPECT_EQ(day(1, 1, 1).next(-1).error(), "illegal solar year: 0");
+  EXPECT_EQ(errorOf(day(9999, 12, 31).next(1)), "invalidSolarYear");
+  EXPECT_EQ(errorOf(day(1, 1, 1).next(-1)), "invalidSolarYear");
   EXPECT_EQ(day(1582, 10, 15).subtract(day(1582, 10, 4)), 1);
   EXPECT_TRUE(day(2026, 1, 31).isBefore(day(2026, 2, 1)));
   EXPECT_TRUE(day(2026, 2, 1).isAfter(day(2026, 1, 31)));
@@ -163,16 +166,17 @@ TEST(JulianDay, convertsDatesAndTimes) {
 }
 
 TEST(JulianDay, fromJulianDayRejectsWhatIsNotANumber) {
-  EXPECT_EQ(JulianDay::fromJulianDay(std::nan("")).error(), "illegal julian day: NaN");
-  EXPECT_EQ(JulianDay::fromJulianDay(1e300)->getSolarDay().error().rfind("illegal solar year: ", 0), 0U);
+  EXPECT_EQ(errorOf(JulianDay::fromJulianDay(std::nan(""))), "invalidJulianDay");
+  EXPECT_EQ(errorOf(JulianDay::fromJulianDay(1e300)->getSolarDay()), "invalidSolarYear");
 }
 
-TEST(integerArgument, acceptsWholeNumbersAndNamesTheRoleOfOthers) {
-  EXPECT_EQ(*integerArgument(2026, "solar year"), 2026);
-  EXPECT_EQ(*integerArgument(-1, "lunar year"), -1);
-  EXPECT_EQ(integerArgument(1.5, "solar month").error(), "illegal solar month: 1.5");
-  EXPECT_EQ(integerArgument(std::nan(""), "lunar day").error(), "illegal lunar day: NaN");
-  EXPECT_EQ(integerArgument(1e10, "solar day").error(), "illegal solar day: 10000000000");
+TEST(integerArgument, acceptsWholeNumbersAndGivesTheRolesCodeForOthers) {
+  EXPECT_EQ(*integerArgument(2026, ErrorCode::invalidSolarYear), 2026);
+  EXPECT_EQ(*integerArgument(-1, ErrorCode::invalidLunarYear), -1);
+  EXPECT_EQ(errorOf(integerArgument(1.5, ErrorCode::invalidSolarMonth)), "invalidSolarMonth");
+  EXPECT_EQ(errorOf(integerArgument(std::nan(""), ErrorCode::invalidLunarDay)), "invalidLunarDay");
+  EXPECT_EQ(errorOf(integerArgument(1e10, ErrorCode::invalidSolarDay)), "invalidSolarDay");
+  EXPECT_EQ(errorOf(integerArgument(-2147483649.0, ErrorCode::invalidSolarDay)), "invalidSolarDay");
 }
 
 TEST(SolarDay, getTermDayGivesTheTermInForceAndTheDaysSinceIt) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/test/error_of.hpp"
+
 namespace tallyfold {
 namespace {
 
@@ -43,24 +45,22 @@ TEST(FormatThousands, GroupsTheRoundedMagnitudeAndKeepsTheSignOfTheValueRead) {
   };
   for (const ThousandsCase& c : cases) {
     SCOPED_TRACE(std::string(c.input) + " at " + std::to_string(c.digits));
-    const FormatResult result = formatThousands(c.input, c.digits);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.text, c.text);
+    const Result<AmountText> result = formatThousands(c.input, c.digits);
+    ASSERT_TRUE(result.ok()) << errorOf(result);
+    EXPECT_EQ(result->text, c.text);
   }
 }
 
 TEST(FormatThousands, GivesTheAmountAsReadBeforeRounding) {
-  EXPECT_EQ(formatThousands("1,234.5678", 0).amount, 1234.5678);
-  EXPECT_EQ(formatThousands("(2.5)", 0).amount, -2.5);
+  EXPECT_EQ(formatThousands("1,234.5678", 0)->amount, 1234.5678);
+  EXPECT_EQ(formatThousands("(2.5)", 0)->amount, -2.5);
 }
 
 TEST(FormatThousands, RejectsTextThatIsNotAnAmount) {
   for (const char* input : {"1e5", "abc", "\uFF11\uFF12\uFF13", "", "   ", ".5", "-(5)"}) {
     SCOPED_TRACE(input);
-    const FormatResult result = formatThousands(input, 2);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "请输入有效数字");
-    EXPECT_EQ(result.text, "");
+    const Result<AmountText> result = formatThousands(input, 2);
+    EXPECT_EQ(errorOf(result), "invalidAmount");
   }
 }
 
@@ -83,17 +83,17 @@ TEST(StripThousands, WritesThePlainNumber) {
   };
   for (const StripCase& c : cases) {
     SCOPED_TRACE(c.input);
-    const FormatResult result = stripThousands(c.input);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.text, c.text);
-    EXPECT_EQ(result.amount, c.amount);
+    const Result<AmountText> result = stripThousands(c.input);
+    ASSERT_TRUE(result.ok()) << errorOf(result);
+    EXPECT_EQ(result->text, c.text);
+    EXPECT_EQ(result->amount, c.amount);
   }
 }
 
 TEST(StripThousands, WritesNegativeZeroAsZero) {
-  const FormatResult result = stripThousands("-0");
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.text, "0");
+  const Result<AmountText> result = stripThousands("-0");
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->text, "0");
 }
 
 struct StripFailure {
@@ -103,18 +103,17 @@ struct StripFailure {
 
 TEST(StripThousands, TellsEmptyTextFromTextThatIsNotANumber) {
   const StripFailure cases[] = {
-      {"", "请输入内容"},
-      {"   \t ", "请输入内容"},
-      {" ,，, ", "请输入内容"},
-      {",.,", "无法解析为数字"},
-      {"1e21", "无法解析为数字"},
-      {"abc", "无法解析为数字"},
+      {"", "empty"},
+      {"   \t ", "empty"},
+      {" ,，, ", "empty"},
+      {",.,", "invalidAmount"},
+      {"1e21", "invalidAmount"},
+      {"abc", "invalidAmount"},
   };
   for (const StripFailure& c : cases) {
     SCOPED_TRACE(c.input);
-    const FormatResult result = stripThousands(c.input);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.error);
+    const Result<AmountText> result = stripThousands(c.input);
+    EXPECT_EQ(errorOf(result), c.error);
   }
 }
 

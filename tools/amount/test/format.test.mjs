@@ -147,7 +147,7 @@ test('markup in pasted lines is shown literally', async (t) => {
   assert.deepEqual(dialogs, []);
 });
 
-test('a language switch relabels the view while engine texts stay Chinese', async (t) => {
+test('a language switch relabels the view; drawn rows keep their words until the next conversion', async (t) => {
   const page = await openFormat(t);
   await batch(page, 'x');
   await page.selectOption('#localeSelect', 'en');
@@ -157,6 +157,16 @@ test('a language switch relabels the view while engine texts stay Chinese', asyn
     copy: document.getElementById('formatBatchCopy').textContent,
   })), { tabs: ['Thousands', 'Strip commas', 'Batch'], heads: ['Line', 'Input', 'Result'], copy: 'Copy result column' });
   assert.deepEqual(await tableRows(page), [['1', 'x', 'err:请输入有效数字']]);
+  await batch(page, 'x');
+  assert.deepEqual(await tableRows(page), [['1', 'x', 'err:Enter a valid number']]);
+  await batch(page, 'x\n1e17', 'rmb');
+  assert.deepEqual(await tableRows(page), [['1', 'x', 'err:Enter a valid amount'], ['2', '1e17', 'err:Enter a valid amount']]);
+  await page.click('[data-format-mode="strip"]');
+  for (const [typed, error] of [['   ', 'Enter a number'], ['1e21', 'Cannot be read as a number']]) {
+    await page.fill('#formatInput', typed);
+    await page.press('#formatInput', 'Enter');
+    assert.deepEqual(await single(page), { result: '', error }, typed);
+  }
   await batch(page, '');
   await page.click('#formatBatchCopy');
   await page.waitForSelector('.toast');

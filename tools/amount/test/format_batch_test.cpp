@@ -19,7 +19,7 @@ struct ExpectedRow {
   int line;
   const char* input;
   const char* output;
-  const char* error;  // nullptr: no error
+  const char* error;  // the code's name; nullptr: no error
 };
 
 void expectRows(const std::vector<FormatBatchRow>& rows, const std::vector<ExpectedRow>& expected) {
@@ -30,9 +30,10 @@ void expectRows(const std::vector<FormatBatchRow>& rows, const std::vector<Expec
     EXPECT_EQ(rows[i].input, expected[i].input);
     EXPECT_EQ(rows[i].output, expected[i].output);
     if (expected[i].error == nullptr) {
-      EXPECT_FALSE(rows[i].error.has_value()) << *rows[i].error;
+      EXPECT_FALSE(rows[i].error.has_value()) << errorCodeName(*rows[i].error);
     } else {
-      EXPECT_EQ(rows[i].error, expected[i].error);
+      ASSERT_TRUE(rows[i].error.has_value());
+      EXPECT_EQ(errorCodeName(*rows[i].error), expected[i].error);
     }
   }
 }
@@ -42,7 +43,7 @@ TEST(RunBatch, ConvertsEachLineAndKeepsEmptyLinesInTheNumbering) {
                                                          {1, "1000", "1,000.00", nullptr},
                                                          {2, "", "", nullptr},
                                                          {3, "1234.56", "1,234.56", nullptr},
-                                                         {4, "abc", "", "请输入有效数字"},
+                                                         {4, "abc", "", "invalidAmount"},
                                                      });
 }
 
@@ -52,7 +53,7 @@ TEST(RunBatch, ReadsCarriageReturnLineFeedLikeLineFeed) {
                        {1, "1000", "1,000.00", nullptr},
                        {2, "", "", nullptr},
                        {3, "1234.56", "1,234.56", nullptr},
-                       {4, "abc", "", "请输入有效数字"},
+                       {4, "abc", "", "invalidAmount"},
                        {5, "", "", nullptr},
                    });
 }
@@ -67,7 +68,7 @@ TEST(RunBatch, GivesOnlyEmptyRowsForBlankText) {
 }
 
 TEST(RunBatch, KeepsMarkupInTheInputAsText) {
-  expectRows(thousandsBatch("<b>1</b>"), {{1, "<b>1</b>", "", "请输入有效数字"}});
+  expectRows(thousandsBatch("<b>1</b>"), {{1, "<b>1</b>", "", "invalidAmount"}});
 }
 
 TEST(RunBatch, UsesTheDecimalsOfTheGivenConversion) {
@@ -82,8 +83,8 @@ TEST(RunBatch, WritesUppercaseWithTheUppercaseWriter) {
              {
                  {1, "1000", "壹仟圆整", nullptr},
                  {2, "1234.56", "壹仟贰佰叁拾肆圆伍角陆分", nullptr},
-                 {3, "abc", "", "请输入有效的金额数字"},
-                 {4, "1e16", "", "请输入有效的金额数字"},
+                 {3, "abc", "", "invalidAmount"},
+                 {4, "1e16", "", "invalidAmount"},
              });
 }
 

@@ -131,6 +131,16 @@ test('Copy takes the shown number; with nothing shown it says so', async (t) => 
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '10000.00');
 });
 
+test('in English the reader\'s failures read in English', async (t) => {
+  const page = await openReverse(t);
+  await page.selectOption('#localeSelect', 'en');
+  await page.fill('#rmbRevInput', '两元');
+  assert.equal((await view(page)).error, 'Not a readable uppercase amount');
+  await page.fill('#rmbRevInput', '');
+  await page.click('#rmbRevCalc');
+  assert.equal((await view(page)).error, 'Enter an uppercase amount');
+});
+
 test('a language switch relabels the view and leaves the verdict\'s wording until the next check', async (t) => {
   const page = await openReverse(t);
   await page.fill('#rmbRevAmount', '100');

@@ -40,7 +40,7 @@ test('the Convert button converts; typing alone and Shift+Enter do not', async (
   assert.equal((await view(page)).result, '壹拾圆伍角');
 });
 
-test('a bad amount shows the engine\'s message and empties the result', async (t) => {
+test('a bad amount shows its message and empties the result', async (t) => {
   const page = await openRmb(t);
   await page.fill('#rmbInput', '1234.56');
   await page.press('#rmbInput', 'Enter');
@@ -97,6 +97,16 @@ test('typed markup is kept as text and never runs', async (t) => {
   assert.deepEqual(await view(page), { field: typed, result: '', error: '请输入有效的金额数字' });
   assert.equal(await page.$$eval('#view-rmb img', (images) => images.length), 0);
   assert.deepEqual(dialogs, []);
+});
+
+test('in English the failures read in English', async (t) => {
+  const page = await openRmb(t);
+  await page.selectOption('#localeSelect', 'en');
+  for (const [typed, message] of [['abc', 'Enter a valid amount'], ['10000000000000000', 'Amount too large to write in uppercase']]) {
+    await page.fill('#rmbInput', typed);
+    await page.press('#rmbInput', 'Enter');
+    assert.deepEqual(await view(page), { field: typed, result: '', error: message }, typed);
+  }
 });
 
 test('the view speaks English while the uppercase stays Chinese', async (t) => {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "common/test/error_of.hpp"
+
 namespace tallyfold {
 namespace {
 
@@ -59,10 +61,10 @@ TEST(RmbParseUppercase, ReadsUppercaseAmounts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    const RmbReaderResult result = rmbParseUppercase(c.input);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.amount, c.amount);
-    EXPECT_EQ(result.text, c.text);
+    const Result<AmountText> result = rmbParseUppercase(c.input);
+    ASSERT_TRUE(result.ok()) << errorOf(result);
+    EXPECT_EQ(result->amount, c.amount);
+    EXPECT_EQ(result->text, c.text);
   }
 }
 
@@ -72,22 +74,21 @@ TEST(RmbParseUppercase, RefusesBlankAndUnknownCharacters) {
     const char* error;
   };
   const Case cases[] = {
-      {"", "请输入大写金额"},
-      {" \u3000\t", "请输入大写金额"},
-      {"负（壹佰圆）", "无法识别的大写格式"},   // the （ stays before 圆
-      {"人民币负壹佰圆", "无法识别的大写格式"},  // the sign is looked for first
-      {"负负壹圆", "无法识别的大写格式"},
-      {"两元", "无法识别的大写格式"},
-      {"〇元", "无法识别的大写格式"},
-      {"壹佰负圆", "无法识别的大写格式"},
-      {"100元", "无法识别的大写格式"},
-      {"壹\xFF佰圆", "无法识别的大写格式"},
+      {"", "empty"},
+      {" \u3000\t", "empty"},
+      {"负（壹佰圆）", "invalidUppercase"},   // the （ stays before 圆
+      {"人民币负壹佰圆", "invalidUppercase"},  // the sign is looked for first
+      {"负负壹圆", "invalidUppercase"},
+      {"两元", "invalidUppercase"},
+      {"〇元", "invalidUppercase"},
+      {"壹佰负圆", "invalidUppercase"},
+      {"100元", "invalidUppercase"},
+      {"壹\xFF佰圆", "invalidUppercase"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    const RmbReaderResult result = rmbParseUppercase(c.input);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.error);
+    const Result<AmountText> result = rmbParseUppercase(c.input);
+    EXPECT_EQ(errorOf(result), c.error);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/test/error_of.hpp"
+
 namespace tallyfold {
 namespace {
 
@@ -62,11 +64,11 @@ TEST(RmbToUppercase, WritesAmountsToTheCent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    const RmbUppercaseResult result = rmbToUppercase(c.input);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.text, c.text);
-    EXPECT_EQ(result.amount, c.amount);
-    EXPECT_EQ(std::signbit(result.amount), std::signbit(c.amount));
+    const Result<AmountText> result = rmbToUppercase(c.input);
+    ASSERT_TRUE(result.ok()) << errorOf(result);
+    EXPECT_EQ(result->text, c.text);
+    EXPECT_EQ(result->amount, c.amount);
+    EXPECT_EQ(std::signbit(result->amount), std::signbit(c.amount));
   }
 }
 
@@ -76,22 +78,21 @@ TEST(RmbToUppercase, RefusesWhatIsNoAmountOrTooLarge) {
     const char* error;
   };
   const Case cases[] = {
-      {"9999999999999999", "金额过大，暂不支持"},  // reads as the double 10^16
-      {"9999999999999999.99", "金额过大，暂不支持"},
-      {"10000000000000000", "金额过大，暂不支持"},
-      {"9999999999999999.995", "金额过大，暂不支持"},
-      {"1" + std::string(300, '0'), "金额过大，暂不支持"},  // x * 100 overflows
-      {"1e16", "请输入有效的金额数字"},
-      {"12.3.4", "请输入有效的金额数字"},
-      {"abc", "请输入有效的金额数字"},
-      {"", "请输入有效的金额数字"},
-      {"-(5)", "请输入有效的金额数字"},
+      {"9999999999999999", "amountTooLarge"},  // reads as the double 10^16
+      {"9999999999999999.99", "amountTooLarge"},
+      {"10000000000000000", "amountTooLarge"},
+      {"9999999999999999.995", "amountTooLarge"},
+      {"1" + std::string(300, '0'), "amountTooLarge"},  // x * 100 overflows
+      {"1e16", "invalidAmount"},
+      {"12.3.4", "invalidAmount"},
+      {"abc", "invalidAmount"},
+      {"", "invalidAmount"},
+      {"-(5)", "invalidAmount"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    const RmbUppercaseResult result = rmbToUppercase(c.input);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.error);
+    const Result<AmountText> result = rmbToUppercase(c.input);
+    EXPECT_EQ(errorOf(result), c.error);
   }
 }
 

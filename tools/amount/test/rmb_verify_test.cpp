@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/test/error_of.hpp"
 #include "tools/amount/rmb_uppercase.hpp"
 
 namespace tallyfold {
@@ -28,12 +29,12 @@ TEST(RmbVerify, ComparesTheTypedAmountWithTheUppercaseToTheCent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.amountText) + " / " + c.uppercaseText);
-    const RmbCheckResult result = rmbVerify(c.amountText, c.uppercaseText);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.match, c.match);
-    EXPECT_EQ(result.amount, c.amount);
-    EXPECT_EQ(result.rmb, c.rmb);
-    EXPECT_EQ(result.parsedAmount, c.parsedAmount);
+    const Result<RmbCheck> result = rmbVerify(c.amountText, c.uppercaseText);
+    ASSERT_TRUE(result.ok()) << errorOf(result);
+    EXPECT_EQ(result->match, c.match);
+    EXPECT_EQ(result->amount, c.amount);
+    EXPECT_EQ(result->rmb, c.rmb);
+    EXPECT_EQ(result->parsedAmount, c.parsedAmount);
   }
 }
 
@@ -44,16 +45,15 @@ TEST(RmbVerify, FailsWithTheTypedAmountsErrorFirst) {
     const char* error;
   };
   const Case cases[] = {
-      {"abc", "两元", "请输入有效的金额数字"},
-      {"100000000000000000000", "", "金额过大，暂不支持"},
-      {"5", "", "请输入大写金额"},
-      {"5", "两元", "无法识别的大写格式"},
+      {"abc", "两元", "invalidAmount"},
+      {"100000000000000000000", "", "amountTooLarge"},
+      {"5", "", "empty"},
+      {"5", "两元", "invalidUppercase"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.amountText) + " / " + c.uppercaseText);
-    const RmbCheckResult result = rmbVerify(c.amountText, c.uppercaseText);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.error);
+    const Result<RmbCheck> result = rmbVerify(c.amountText, c.uppercaseText);
+    EXPECT_EQ(errorOf(result), c.error);
   }
 }
 
@@ -64,11 +64,11 @@ TEST(RmbVerify, ReadsBackEveryWrittenAmount) {
     for (const char* cents : {"", ".99", ".995", ".994", ".01", ".5", ".05", ".19", ".91"}) {
       const std::string amountText = std::to_string(static_cast<long long>(yuan)) + cents;
       SCOPED_TRACE(amountText);
-      const RmbUppercaseResult written = rmbToUppercase(amountText);
-      if (!written.ok) continue;  // rounded up to 10^16
-      const RmbCheckResult result = rmbVerify(amountText, written.text);
-      ASSERT_TRUE(result.ok);
-      EXPECT_TRUE(result.match) << written.text << " read as " << result.parsedAmount;
+      const Result<AmountText> written = rmbToUppercase(amountText);
+      if (!written.ok()) continue;  // rounded up to 10^16
+      const Result<RmbCheck> result = rmbVerify(amountText, written->text);
+      ASSERT_TRUE(result.ok());
+      EXPECT_TRUE(result->match) << written->text << " read as " << result->parsedAmount;
     }
   }
 }

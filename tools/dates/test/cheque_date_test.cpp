@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test/error_of.hpp"
+
 namespace tallyfold {
 namespace {
 
@@ -21,7 +23,7 @@ TEST(ChequeDateText, WritesEachDateInChequeUppercase) {
       {"1999-09-09", "壹玖玖玖年玖月玖日"},
   };
   for (const auto& [input, expected] : cases) {
-    const DateResult<std::string> result = chequeDateText(input);
+    const Result<std::string> result = chequeDateText(input);
     ASSERT_TRUE(result.ok()) << input;
     EXPECT_EQ(result.value(), expected) << input;
   }
@@ -29,9 +31,9 @@ TEST(ChequeDateText, WritesEachDateInChequeUppercase) {
 
 TEST(ChequeDateText, FailsWithInvalidDateForAnythingTheParserRejects) {
   for (const char* input : {"2026-02-30", "", "today", "2026-13-01"}) {
-    const DateResult<std::string> result = chequeDateText(input);
+    const Result<std::string> result = chequeDateText(input);
     ASSERT_FALSE(result.ok()) << input;
-    EXPECT_EQ(dateErrorCode(result.error()), "invalidDate") << input;
+    EXPECT_EQ(errorOf(result), "invalidDate") << input;
   }
 }
 

@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "calendar/holidays/date_key.hpp"
+#include "common/test/error_of.hpp"
 
 namespace tallyfold {
 namespace {
-
-template <class T>
-std::string_view errorOf(const DateResult<T>& result) {
-  return result.ok() ? "ok" : dateErrorCode(result.error());
-}
 
 // The due date by walking one day at a time, as a person counts on a calendar.
 std::string walkedDueDate(const HolidayStore& store, CivilDate start, int workdays) {
@@ -37,7 +33,7 @@ TEST(DayDiff, GivesSignedAndInclusiveDaysInTheOrderGiven) {
       {"0100-01-01", "0100-03-01", {"100-01-01", "100-03-01", 59, 60}},  // 100 is no leap year
   };
   for (const Case& c : cases) {
-    const DateResult<DayDiff> result = dayDiff(c.start, c.end);
+    const Result<DayDiff> result = dayDiff(c.start, c.end);
     ASSERT_TRUE(result.ok()) << c.start << " " << c.end;
     EXPECT_EQ(result.value(), c.expected) << c.start << " " << c.end;
   }
@@ -66,7 +62,7 @@ TEST(CountWorkdays, CountsAfterTheEarlierDateUpToTheLaterWhicheverComesFirst) {
       {"2013-09-28", "2013-10-12", 7},  // 09-29, 09-30, 10-08 … 10-12
   };
   for (const auto& [start, end, workdays] : cases) {
-    const DateResult<int> result = countWorkdays(store, start, end);
+    const Result<int> result = countWorkdays(store, start, end);
     ASSERT_TRUE(result.ok()) << start << " " << end;
     EXPECT_EQ(result.value(), workdays) << start << " " << end;
   }
@@ -74,7 +70,7 @@ TEST(CountWorkdays, CountsAfterTheEarlierDateUpToTheLaterWhicheverComesFirst) {
 
 TEST(DateDiffSummary, JoinsTheDifferenceAndTheWorkdayCount) {
   HolidayStore store;
-  const DateResult<DateDiffSummary> summary = dateDiffSummary(store, "2026-06-20", "2026-06-14");
+  const Result<DateDiffSummary> summary = dateDiffSummary(store, "2026-06-20", "2026-06-14");
   ASSERT_TRUE(summary.ok());
   EXPECT_EQ(summary.value(), (DateDiffSummary{"2026-06-20", "2026-06-14", -6, 7, 4}));  // 06-19 is 端午节
   setOverride(store, "2026-06-20", "work");
@@ -101,7 +97,7 @@ TEST(DueDate, MovesOnByCalendarDaysInAnyModeButWork) {
       {"9999-12-30", "1", "natural", {"9999-12-30", 1, "natural", "9999-12-31"}},
   };
   for (const Case& c : cases) {
-    const DateResult<DueDate> result = dueDate(store, c.start, c.days, c.mode);
+    const Result<DueDate> result = dueDate(store, c.start, c.days, c.mode);
     ASSERT_TRUE(result.ok()) << c.start << " + " << c.days;
     EXPECT_EQ(result.value(), c.expected) << c.start << " + " << c.days;
   }
@@ -122,7 +118,7 @@ TEST(DueDate, CountsWorkdaysInWorkMode) {
       {"2013-09-28", "1", "2013-09-29"},
   };
   for (const auto& [start, days, due] : cases) {
-    const DateResult<DueDate> result = dueDate(store, start, days, "work");
+    const Result<DueDate> result = dueDate(store, start, days, "work");
     ASSERT_TRUE(result.ok()) << start << " + " << days;
     EXPECT_EQ(result.value().due, due) << start << " + " << days;
     EXPECT_EQ(result.value().mode, "work");
@@ -136,7 +132,7 @@ TEST(DueDate, AgreesWithADayByDayWalkAroundTheHolidaysAndOverrides) {
   for (DayNumber start = daysFromCivil({2025, 12, 20}); start < daysFromCivil({2026, 3, 1}); start += 3) {
     const CivilDate date = civilFromDays(start);
     for (int days : {1, 2, 5, 10, 23, 60}) {
-      const DateResult<DueDate> result = dueDate(store, formatYmd(date), std::to_string(days), "work");
+      const Result<DueDate> result = dueDate(store, formatYmd(date), std::to_string(days), "work");
       ASSERT_TRUE(result.ok());
       EXPECT_EQ(result.value().due, walkedDueDate(store, date, days)) << formatYmd(date) << " + " << days;
     }

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "common/test/error_of.hpp"
+
 namespace tallyfold {
 namespace {
 
-std::vector<double> shares(const AllocationResult& result) {
+std::vector<double> shares(const Allocation& allocation) {
   std::vector<double> out;
-  for (const AllocationRow& row : result.rows) out.push_back(row.share);
+  for (const AllocationRow& row : allocation.rows) out.push_back(row.share);
   return out;
 }
 
@@ -33,16 +35,16 @@ TEST(ParseWeight, ReadsTheLeadingNumberAfterDroppingAsciiCommas) {
 }
 
 TEST(AllocateByWeights, SharesTenThousandAsThreeTwoOne) {
-  const AllocationResult result = allocateByWeights("10000", "3\n2\n1");
-  ASSERT_TRUE(result.ok);
-  ASSERT_EQ(result.rows.size(), 3u);
-  EXPECT_EQ(shares(result), (std::vector<double>{5000, 3333.33, 1666.67}));
-  EXPECT_EQ(result.rows[0].ratio, 50);
-  EXPECT_EQ(result.rows[1].ratio, 33.3333);
-  EXPECT_EQ(result.rows[2].ratio, 16.6667);
-  EXPECT_EQ(result.weightSum, 6);
-  EXPECT_EQ(result.sumShares, 10000);
-  EXPECT_EQ(allocationToTsv(result),
+  const Result<Allocation> result = allocateByWeights("10000", "3\n2\n1");
+  ASSERT_TRUE(result.ok());
+  ASSERT_EQ(result->rows.size(), 3u);
+  EXPECT_EQ(shares(*result), (std::vector<double>{5000, 3333.33, 1666.67}));
+  EXPECT_EQ(result->rows[0].ratio, 50);
+  EXPECT_EQ(result->rows[1].ratio, 33.3333);
+  EXPECT_EQ(result->rows[2].ratio, 16.6667);
+  EXPECT_EQ(result->weightSum, 6);
+  EXPECT_EQ(result->sumShares, 10000);
+  EXPECT_EQ(allocationToTsv(*result),
             "行\t权重\t比例\t分摊金额\n"
             "1\t3\t50%\t5000.00\n"
             "2\t2\t33.3333%\t3333.33\n"
@@ -66,35 +68,35 @@ TEST(AllocateByWeights, TheLastRowAbsorbsTheRoundingDifference) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.total) + " by " + c.weights);
-    const AllocationResult result = allocateByWeights(c.total, c.weights);
-    ASSERT_TRUE(result.ok);
-    EXPECT_EQ(shares(result), c.expected);
+    const Result<Allocation> result = allocateByWeights(c.total, c.weights);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(shares(*result), c.expected);
   }
 }
 
 TEST(AllocateByWeights, NumbersLinesAmongNonEmptyLinesAndSkipsLinesWithoutAWeight) {
-  const AllocationResult result =
+  const Result<Allocation> result =
       allocateByWeights("90", "Weight\r\n\r\n 1 \n\n\t\nn/a\n2\r\n");
-  ASSERT_TRUE(result.ok);
-  ASSERT_EQ(result.rows.size(), 2u);
-  EXPECT_EQ(result.rows[0].line, 2);
-  EXPECT_EQ(result.rows[0].input, "1");
-  EXPECT_EQ(result.rows[1].line, 4);
-  EXPECT_EQ(result.rows[1].input, "2");
-  EXPECT_EQ(shares(result), (std::vector<double>{30, 60}));
+  ASSERT_TRUE(result.ok());
+  ASSERT_EQ(result->rows.size(), 2u);
+  EXPECT_EQ(result->rows[0].line, 2);
+  EXPECT_EQ(result->rows[0].input, "1");
+  EXPECT_EQ(result->rows[1].line, 4);
+  EXPECT_EQ(result->rows[1].input, "2");
+  EXPECT_EQ(shares(*result), (std::vector<double>{30, 60}));
 }
 
 TEST(AllocateByWeights, KeepsTheInputTextAsTyped) {
-  const AllocationResult result = allocateByWeights("1", "2 <b>kg</b>");
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.rows[0].input, "2 <b>kg</b>");
-  EXPECT_EQ(result.rows[0].weight, 2);
+  const Result<Allocation> result = allocateByWeights("1", "2 <b>kg</b>");
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->rows[0].input, "2 <b>kg</b>");
+  EXPECT_EQ(result->rows[0].weight, 2);
 }
 
 TEST(AllocateByWeights, RoundsTheWeightSumToFourDecimals) {
-  const AllocationResult result = allocateByWeights("1", "0.1\n0.2");
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.weightSum, 0.3);  // 0.1 + 0.2 is 0.30000000000000004
+  const Result<Allocation> result = allocateByWeights("1", "0.1\n0.2");
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->weightSum, 0.3);  // 0.1 + 0.2 is 0.30000000000000004
 }
 
 TEST(AllocateByWeights, ReportsTheFirstFailureInOrder) {
@@ -114,10 +116,8 @@ TEST(AllocateByWeights, ReportsTheFirstFailureInOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.total) + " by " + c.weights);
-    const AllocationResult result = allocateByWeights(c.total, c.weights);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.error);
-    EXPECT_TRUE(result.rows.empty());
+    const Result<Allocation> result = allocateByWeights(c.total, c.weights);
+    EXPECT_EQ(errorOf(result), c.error);
   }
 }
 

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "common/test/error_of.hpp"
+
 namespace tallyfold {
 namespace {
 
-DepreciationResult depreciate(std::string cost, std::string salvage, std::string years) {
+Result<Depreciation> depreciate(std::string cost, std::string salvage, std::string years) {
   return computeDepreciation({std::move(cost), std::move(salvage), std::move(years)});
 }
 
@@ -43,45 +45,45 @@ TEST(ParseUsefulYears, ReadsTheLeadingWholeNumberUpToOneHundred) {
 }
 
 TEST(ComputeDepreciation, FiveYearsLeaveTheRoundingRemainderToTheLastMonth) {
-  const DepreciationResult result = depreciate("120000", "5000", "5");
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.cost, 120000);
-  EXPECT_EQ(result.salvage, 5000);
-  EXPECT_EQ(result.years, 5);
-  EXPECT_EQ(result.depreciable, 115000);
-  EXPECT_EQ(result.annual, 23000);
-  EXPECT_EQ(result.monthly, 1916.67);
-  ASSERT_EQ(result.schedule.size(), 60u);
-  expectRow(result.schedule[0], {1, 1, 1, 1916.67, 1916.67, 118083.33});
-  expectRow(result.schedule[11], {12, 1, 12, 1916.67, 23000.04, 96999.96});
-  expectRow(result.schedule[12], {13, 2, 1, 1916.67, 24916.71, 95083.29});
-  expectRow(result.schedule[58], {59, 5, 11, 1916.67, 113083.53, 6916.47});
-  expectRow(result.schedule[59], {60, 5, 12, 1916.47, 115000, 5000});
+  const Result<Depreciation> result = depreciate("120000", "5000", "5");
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->cost, 120000);
+  EXPECT_EQ(result->salvage, 5000);
+  EXPECT_EQ(result->years, 5);
+  EXPECT_EQ(result->depreciable, 115000);
+  EXPECT_EQ(result->annual, 23000);
+  EXPECT_EQ(result->monthly, 1916.67);
+  ASSERT_EQ(result->schedule.size(), 60u);
+  expectRow(result->schedule[0], {1, 1, 1, 1916.67, 1916.67, 118083.33});
+  expectRow(result->schedule[11], {12, 1, 12, 1916.67, 23000.04, 96999.96});
+  expectRow(result->schedule[12], {13, 2, 1, 1916.67, 24916.71, 95083.29});
+  expectRow(result->schedule[58], {59, 5, 11, 1916.67, 113083.53, 6916.47});
+  expectRow(result->schedule[59], {60, 5, 12, 1916.47, 115000, 5000});
 }
 
 TEST(ComputeDepreciation, OneYearWithoutSalvageEndsAtZeroBookValue) {
-  const DepreciationResult result = depreciate("100", "", "1");
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.salvage, 0);
-  EXPECT_EQ(result.monthly, 8.33);
-  EXPECT_EQ(result.annual, 100);
-  ASSERT_EQ(result.schedule.size(), 12u);
-  expectRow(result.schedule[11], {12, 1, 12, 8.37, 100, 0});
+  const Result<Depreciation> result = depreciate("100", "", "1");
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->salvage, 0);
+  EXPECT_EQ(result->monthly, 8.33);
+  EXPECT_EQ(result->annual, 100);
+  ASSERT_EQ(result->schedule.size(), 12u);
+  expectRow(result->schedule[11], {12, 1, 12, 8.37, 100, 0});
 }
 
 // Cost 10 over 30 years: 0.03 a month (0.0278 rounded) would depreciate 10.00 by
 // month 334 and go on. A month takes at most what is left, so month 334 takes 0.01
 // and every later month nothing; the book value never passes the salvage value.
 TEST(ComputeDepreciation, AMonthlyAmountTooLargeForTheLifeStopsAtTheSalvageValue) {
-  const DepreciationResult result = depreciate("10", "", "30");
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.monthly, 0.03);
-  ASSERT_EQ(result.schedule.size(), 360u);
-  expectRow(result.schedule[332], {333, 28, 9, 0.03, 9.99, 0.01});
-  expectRow(result.schedule[333], {334, 28, 10, 0.01, 10, 0});
-  expectRow(result.schedule[334], {335, 28, 11, 0, 10, 0});
-  expectRow(result.schedule[359], {360, 30, 12, 0, 10, 0});
-  for (const DepreciationRow& row : result.schedule) {
+  const Result<Depreciation> result = depreciate("10", "", "30");
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->monthly, 0.03);
+  ASSERT_EQ(result->schedule.size(), 360u);
+  expectRow(result->schedule[332], {333, 28, 9, 0.03, 9.99, 0.01});
+  expectRow(result->schedule[333], {334, 28, 10, 0.01, 10, 0});
+  expectRow(result->schedule[334], {335, 28, 11, 0, 10, 0});
+  expectRow(result->schedule[359], {360, 30, 12, 0, 10, 0});
+  for (const DepreciationRow& row : result->schedule) {
     EXPECT_GE(row.amount, 0);
     EXPECT_GE(row.bookValue, 0);
   }
@@ -90,18 +92,18 @@ TEST(ComputeDepreciation, AMonthlyAmountTooLargeForTheLifeStopsAtTheSalvageValue
 // Where doubles step by 1/256, adding the last month to the cent-rounded total and
 // rounding again gave 33333516666666.98 and a book value of -0.01.
 TEST(ComputeDepreciation, AHugeCostStillEndsAtTheDepreciableAmount) {
-  const DepreciationResult result = depreciate("33333516666666.97", "", "9");
-  ASSERT_TRUE(result.ok);
-  ASSERT_EQ(result.schedule.size(), 108u);
-  expectRow(result.schedule[106], {107, 9, 11, 308643672839.51, 33024872993827.69, 308643672839.28});
-  expectRow(result.schedule.back(), {108, 9, 12, 308643672839.28, 33333516666666.97, 0});
+  const Result<Depreciation> result = depreciate("33333516666666.97", "", "9");
+  ASSERT_TRUE(result.ok());
+  ASSERT_EQ(result->schedule.size(), 108u);
+  expectRow(result->schedule[106], {107, 9, 11, 308643672839.51, 33024872993827.69, 308643672839.28});
+  expectRow(result->schedule.back(), {108, 9, 12, 308643672839.28, 33333516666666.97, 0});
 }
 
 TEST(ComputeDepreciation, AHundredYearsComputeTwelveHundredMonths) {
-  const DepreciationResult result = depreciate("1000000", "1", "100");
-  ASSERT_TRUE(result.ok);
-  ASSERT_EQ(result.schedule.size(), 1200u);
-  expectRow(result.schedule.back(), {1200, 100, 12, 836.33, 999999, 1});
+  const Result<Depreciation> result = depreciate("1000000", "1", "100");
+  ASSERT_TRUE(result.ok());
+  ASSERT_EQ(result->schedule.size(), 1200u);
+  expectRow(result->schedule.back(), {1200, 100, 12, 836.33, 999999, 1});
 }
 
 TEST(ComputeDepreciation, ReportsTheFirstBadInputInOrder) {
@@ -127,10 +129,8 @@ TEST(ComputeDepreciation, ReportsTheFirstBadInputInOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.cost) + " / " + c.salvage + " / " + c.years);
-    const DepreciationResult result = depreciate(c.cost, c.salvage, c.years);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.error);
-    EXPECT_TRUE(result.schedule.empty());
+    const Result<Depreciation> result = depreciate(c.cost, c.salvage, c.years);
+    EXPECT_EQ(errorOf(result), c.error);
   }
 }
 

@@ -9,9 +9,9 @@ namespace tallyfold {
 namespace {
 
 TEST(DepreciationScheduleText, WritesOneLinePerMonthWithTwoDecimalAmounts) {
-  const DepreciationResult result = computeDepreciation({"120000", "5000", "5"});
-  ASSERT_TRUE(result.ok);
-  const std::string text = depreciationScheduleText(result.schedule);
+  const Result<Depreciation> result = computeDepreciation({"120000", "5000", "5"});
+  ASSERT_TRUE(result.ok());
+  const std::string text = depreciationScheduleText(result->schedule);
 
   EXPECT_EQ(text.substr(0, text.find('\n')), "1\t1\t1\t1916.67\t1916.67\t118083.33");
   EXPECT_EQ(text.substr(text.rfind('\n') + 1), "60\t5\t12\t1916.47\t115000.00\t5000.00");

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "common/test/error_of.hpp"
+
 namespace tallyfold {
 namespace {
 
@@ -20,14 +22,14 @@ InterestInput dateRange(std::string principal, std::string rate, std::string sta
 }
 
 TEST(ComputeInterest, NinetyDaysAtFivePercentOnAHundredThousand) {
-  const InterestResult result = computeInterest(typedDays("100000", "5", "90"));
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.principal, 100000);
-  EXPECT_EQ(result.ratePercent, 5);
-  EXPECT_EQ(result.days, 90);
-  EXPECT_EQ(result.basis, 365);
-  EXPECT_EQ(result.interest, 1232.88);
-  EXPECT_EQ(result.total, 101232.88);
+  const Result<SimpleInterest> result = computeInterest(typedDays("100000", "5", "90"));
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->principal, 100000);
+  EXPECT_EQ(result->ratePercent, 5);
+  EXPECT_EQ(result->days, 90);
+  EXPECT_EQ(result->basis, 365);
+  EXPECT_EQ(result->interest, 1232.88);
+  EXPECT_EQ(result->total, 101232.88);
 }
 
 TEST(ComputeInterest, CountsTheDaysOfADateRangeEitherWayRound) {
@@ -44,11 +46,11 @@ TEST(ComputeInterest, CountsTheDaysOfADateRangeEitherWayRound) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " to " + c.end);
-    const InterestResult result = computeInterest(dateRange("100000", "5", c.start, c.end, c.basis));
-    ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.days, 92);
-    EXPECT_EQ(result.basis, c.basis);
-    EXPECT_EQ(result.interest, c.interest);
+    const Result<SimpleInterest> result = computeInterest(dateRange("100000", "5", c.start, c.end, c.basis));
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->days, 92);
+    EXPECT_EQ(result->basis, c.basis);
+    EXPECT_EQ(result->interest, c.interest);
   }
 }
 
@@ -64,10 +66,10 @@ TEST(ComputeInterest, ReadsRatesAsPercentagesOrFractions) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rate);
-    const InterestResult result = computeInterest(typedDays("100000", c.rate, "90"));
-    ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.ratePercent, c.ratePercent);
-    EXPECT_EQ(result.interest, c.interest);
+    const Result<SimpleInterest> result = computeInterest(typedDays("100000", c.rate, "90"));
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->ratePercent, c.ratePercent);
+    EXPECT_EQ(result->interest, c.interest);
   }
 }
 
@@ -80,45 +82,45 @@ TEST(ComputeInterest, ReadsTheDayFieldAsAWholeNumberText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.days);
-    const InterestResult result = computeInterest(typedDays("1000", "5", c.days));
-    ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.days, c.expected);
+    const Result<SimpleInterest> result = computeInterest(typedDays("1000", "5", c.days));
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->days, c.expected);
   }
 }
 
 TEST(ComputeInterest, ZeroDaysGiveNoInterestAndThePrincipalAsTotal) {
-  const InterestResult result = computeInterest(typedDays("1234.567", "5", ""));
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.principal, 1234.57);
-  EXPECT_EQ(result.interest, 0);
-  EXPECT_EQ(result.total, 1234.57);
+  const Result<SimpleInterest> result = computeInterest(typedDays("1234.567", "5", ""));
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->principal, 1234.57);
+  EXPECT_EQ(result->interest, 0);
+  EXPECT_EQ(result->total, 1234.57);
 }
 
 TEST(ComputeInterest, ANegativePrincipalGivesANegativeInterest) {
-  const InterestResult result = computeInterest(typedDays("(1,000)", "5", "90"));
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.principal, -1000);
-  EXPECT_EQ(result.interest, -12.33);
-  EXPECT_EQ(result.total, -1012.33);
+  const Result<SimpleInterest> result = computeInterest(typedDays("(1,000)", "5", "90"));
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->principal, -1000);
+  EXPECT_EQ(result->interest, -12.33);
+  EXPECT_EQ(result->total, -1012.33);
 }
 
 // (1275 × 0.0365) × 30 ÷ 365 rounds to 3.82; 1275 × (0.0365 × 30 ÷ 365) to 3.83.
 TEST(ComputeInterest, MultipliesLeftToRightBeforeDividingByTheBasis) {
-  EXPECT_EQ(computeInterest(typedDays("1275", "3.65", "30")).interest, 3.82);
+  EXPECT_EQ(computeInterest(typedDays("1275", "3.65", "30"))->interest, 3.82);
 }
 
 TEST(ComputeInterest, AnyBasisOtherThan360Is365) {
   for (double basis : {0.0, 365.0, 400.0, 360.5}) {
-    EXPECT_EQ(computeInterest(typedDays("100000", "5", "90", basis)).basis, 365);
+    EXPECT_EQ(computeInterest(typedDays("100000", "5", "90", basis))->basis, 365);
   }
 }
 
 TEST(ComputeInterest, TypedDaysWinOverDatesAndBlankDaysGiveWayToThem) {
   InterestInput input = dateRange("100000", "5", "2026-06-12", "2026-09-12");
   input.days = "90";
-  EXPECT_EQ(computeInterest(input).days, 90);
+  EXPECT_EQ(computeInterest(input)->days, 90);
   input.days = "";
-  EXPECT_EQ(computeInterest(input).days, 92);
+  EXPECT_EQ(computeInterest(input)->days, 92);
 }
 
 TEST(ComputeInterest, ReportsTheFirstFailureInOrder) {
@@ -142,9 +144,8 @@ TEST(ComputeInterest, ReportsTheFirstFailureInOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input.principal + " / " + c.input.rate + " / " + c.input.days.value_or("-") +
                  " / " + c.input.startDate + " / " + c.input.endDate);
-    const InterestResult result = computeInterest(c.input);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.error);
+    const Result<SimpleInterest> result = computeInterest(c.input);
+    EXPECT_EQ(errorOf(result), c.error);
   }
 }
 

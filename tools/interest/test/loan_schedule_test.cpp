@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/test/error_of.hpp"
+
 namespace tallyfold {
 namespace {
 
@@ -45,18 +47,18 @@ TEST(ParseLoanMonths, ReadsTheLeadingWholeNumberUpToTheLimit) {
 }
 
 TEST(EqualPaymentSchedule, TenThousandAtSixPercentOverTwelveMonthsRowByRow) {
-  const LoanResult result = equalPaymentSchedule("10000", "6", "12");
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.mode, "equalPayment");
-  EXPECT_EQ(result.principal, 10000);
-  EXPECT_EQ(result.ratePercent, 6);
-  EXPECT_EQ(result.months, 12);
-  EXPECT_EQ(result.monthlyPayment, 860.66);
-  EXPECT_FALSE(result.firstPayment);
-  EXPECT_FALSE(result.lastPayment);
-  EXPECT_EQ(result.totalInterest, 327.96);
-  EXPECT_EQ(result.totalPayment, 10327.96);
-  expectRows(result.schedule, {
+  const Result<LoanPlan> result = equalPaymentSchedule("10000", "6", "12");
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->mode, "equalPayment");
+  EXPECT_EQ(result->principal, 10000);
+  EXPECT_EQ(result->ratePercent, 6);
+  EXPECT_EQ(result->months, 12);
+  EXPECT_EQ(result->monthlyPayment, 860.66);
+  EXPECT_FALSE(result->firstPayment);
+  EXPECT_FALSE(result->lastPayment);
+  EXPECT_EQ(result->totalInterest, 327.96);
+  EXPECT_EQ(result->totalPayment, 10327.96);
+  expectRows(result->schedule, {
                                   {1, 860.66, 810.66, 50.00, 9189.34},
                                   {2, 860.66, 814.71, 45.95, 8374.63},
                                   {3, 860.66, 818.79, 41.87, 7555.84},
@@ -73,15 +75,15 @@ TEST(EqualPaymentSchedule, TenThousandAtSixPercentOverTwelveMonthsRowByRow) {
 }
 
 TEST(EqualPrincipalSchedule, TenThousandAtSixPercentOverTwelveMonthsRowByRow) {
-  const LoanResult result = equalPrincipalSchedule("10000", "6%", "12");
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.mode, "equalPrincipal");
-  EXPECT_FALSE(result.monthlyPayment);
-  EXPECT_EQ(result.firstPayment, 883.33);
-  EXPECT_EQ(result.lastPayment, 837.54);
-  EXPECT_EQ(result.totalInterest, 325.00);
-  EXPECT_EQ(result.totalPayment, 10325.00);
-  expectRows(result.schedule, {
+  const Result<LoanPlan> result = equalPrincipalSchedule("10000", "6%", "12");
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->mode, "equalPrincipal");
+  EXPECT_FALSE(result->monthlyPayment);
+  EXPECT_EQ(result->firstPayment, 883.33);
+  EXPECT_EQ(result->lastPayment, 837.54);
+  EXPECT_EQ(result->totalInterest, 325.00);
+  EXPECT_EQ(result->totalPayment, 10325.00);
+  expectRows(result->schedule, {
                                   {1, 883.33, 833.33, 50.00, 9166.67},
                                   {2, 879.16, 833.33, 45.83, 8333.34},
                                   {3, 875.00, 833.33, 41.67, 7500.01},
@@ -98,12 +100,12 @@ TEST(EqualPrincipalSchedule, TenThousandAtSixPercentOverTwelveMonthsRowByRow) {
 }
 
 TEST(EqualPaymentSchedule, AtZeroRateTheLastMonthTakesTheRoundingRemainder) {
-  const LoanResult result = equalPaymentSchedule("100000", "0", "3");
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.monthlyPayment, 33333.33);
-  EXPECT_EQ(result.totalInterest, 0);
-  EXPECT_EQ(result.totalPayment, 100000);
-  expectRows(result.schedule, {
+  const Result<LoanPlan> result = equalPaymentSchedule("100000", "0", "3");
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->monthlyPayment, 33333.33);
+  EXPECT_EQ(result->totalInterest, 0);
+  EXPECT_EQ(result->totalPayment, 100000);
+  expectRows(result->schedule, {
                                   {1, 33333.33, 33333.33, 0, 66666.67},
                                   {2, 33333.33, 33333.33, 0, 33333.34},
                                   {3, 33333.34, 33333.34, 0, 0},
@@ -112,28 +114,28 @@ TEST(EqualPaymentSchedule, AtZeroRateTheLastMonthTakesTheRoundingRemainder) {
 
 TEST(LoanSchedules, OneMonthRepaysTheRoundedPrincipalWithOneMonthsInterest) {
   for (auto schedule : {&equalPaymentSchedule, &equalPrincipalSchedule}) {
-    const LoanResult result = schedule("1000.006", "12", "1");
-    ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.principal, 1000.01);
-    expectRows(result.schedule, {{1, 1010.01, 1000.01, 10.00, 0}});
+    const Result<LoanPlan> result = schedule("1000.006", "12", "1");
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->principal, 1000.01);
+    expectRows(result->schedule, {{1, 1010.01, 1000.01, 10.00, 0}});
   }
 }
 
 // Golden figures of a 30-year mortgage, computed by the same steps in JavaScript.
 TEST(LoanSchedules, ThirtyYearMortgageAgreesWithTheStepsComputedInJavaScript) {
-  const LoanResult payment = equalPaymentSchedule("1,000,000", "4.9", "360");
-  ASSERT_TRUE(payment.ok);
-  EXPECT_EQ(payment.ratePercent, 4.9);
-  EXPECT_EQ(payment.monthlyPayment, 5307.27);
-  EXPECT_EQ(payment.totalPayment, 1910615.12);
-  EXPECT_EQ(payment.totalInterest, 910615.12);
-  expectRows({payment.schedule.back()}, {{360, 5305.19, 5283.62, 21.57, 0}});
+  const Result<LoanPlan> payment = equalPaymentSchedule("1,000,000", "4.9", "360");
+  ASSERT_TRUE(payment.ok());
+  EXPECT_EQ(payment->ratePercent, 4.9);
+  EXPECT_EQ(payment->monthlyPayment, 5307.27);
+  EXPECT_EQ(payment->totalPayment, 1910615.12);
+  EXPECT_EQ(payment->totalInterest, 910615.12);
+  expectRows({payment->schedule.back()}, {{360, 5305.19, 5283.62, 21.57, 0}});
 
-  const LoanResult principal = equalPrincipalSchedule("1,000,000", "4.9", "360");
-  ASSERT_TRUE(principal.ok);
-  EXPECT_EQ(principal.totalPayment, 1737041.08);
-  EXPECT_EQ(principal.totalInterest, 737041.08);
-  expectRows({principal.schedule.front(), principal.schedule.back()},
+  const Result<LoanPlan> principal = equalPrincipalSchedule("1,000,000", "4.9", "360");
+  ASSERT_TRUE(principal.ok());
+  EXPECT_EQ(principal->totalPayment, 1737041.08);
+  EXPECT_EQ(principal->totalInterest, 737041.08);
+  expectRows({principal->schedule.front(), principal->schedule.back()},
              {{1, 6861.11, 2777.78, 4083.33, 997222.22}, {360, 2788.32, 2776.98, 11.34, 0}});
 }
 
@@ -141,48 +143,48 @@ TEST(LoanSchedules, ThirtyYearMortgageAgreesWithTheStepsComputedInJavaScript) {
 // 100 settles it and months 101 to 150 show nothing to pay.
 TEST(LoanSchedules, ABalanceRepaidBeforeTheLastMonthLeavesTheLaterRowsAtZero) {
   for (auto schedule : {&equalPaymentSchedule, &equalPrincipalSchedule}) {
-    const LoanResult result = schedule("1", "0", "150");
-    ASSERT_TRUE(result.ok);
-    ASSERT_EQ(result.schedule.size(), 150u);
-    expectRows({result.schedule[98], result.schedule[99], result.schedule[100],
-                result.schedule[149]},
+    const Result<LoanPlan> result = schedule("1", "0", "150");
+    ASSERT_TRUE(result.ok());
+    ASSERT_EQ(result->schedule.size(), 150u);
+    expectRows({result->schedule[98], result->schedule[99], result->schedule[100],
+                result->schedule[149]},
                {{99, 0.01, 0.01, 0, 0.01}, {100, 0.01, 0.01, 0, 0}, {101, 0, 0, 0, 0},
                 {150, 0, 0, 0, 0}});
-    EXPECT_EQ(result.totalPayment, 1.00);
-    EXPECT_EQ(result.totalInterest, 0);
+    EXPECT_EQ(result->totalPayment, 1.00);
+    EXPECT_EQ(result->totalInterest, 0);
   }
-  EXPECT_EQ(equalPrincipalSchedule("1", "0", "150").lastPayment, 0);
+  EXPECT_EQ(equalPrincipalSchedule("1", "0", "150")->lastPayment, 0);
 }
 
 // 10.00 at 60 % over 60 months: the instalment 0.53 would overpay in month 59, which
 // pays the remaining 0.46 with its interest instead; month 60 is empty.
 TEST(EqualPaymentSchedule, TheSettlingMonthPaysOnlyWhatIsOwedWithItsInterest) {
-  const LoanResult result = equalPaymentSchedule("10", "60", "60");
-  ASSERT_TRUE(result.ok);
-  EXPECT_EQ(result.monthlyPayment, 0.53);
-  expectRows({result.schedule.begin() + 56, result.schedule.end()},
+  const Result<LoanPlan> result = equalPaymentSchedule("10", "60", "60");
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->monthlyPayment, 0.53);
+  expectRows({result->schedule.begin() + 56, result->schedule.end()},
              {{57, 0.53, 0.46, 0.07, 0.94},
               {58, 0.53, 0.48, 0.05, 0.46},
               {59, 0.48, 0.46, 0.02, 0},
               {60, 0, 0, 0, 0}});
-  EXPECT_EQ(result.totalPayment, 31.22);
-  EXPECT_EQ(result.totalInterest, 21.22);
+  EXPECT_EQ(result->totalPayment, 31.22);
+  EXPECT_EQ(result->totalInterest, 21.22);
 }
 
 // A rate so small that 1 + f is 1, or so large that the growth factor overflows,
 // still gives a finite plan: the plain share and the plain interest.
 TEST(EqualPaymentSchedule, ExtremeRatesStillGiveFiniteInstalments) {
-  const LoanResult tiny = equalPaymentSchedule("1200", "0.000000000000000001", "12");
-  ASSERT_TRUE(tiny.ok);
-  EXPECT_EQ(tiny.monthlyPayment, 100);
-  EXPECT_EQ(tiny.totalPayment, 1200);
+  const Result<LoanPlan> tiny = equalPaymentSchedule("1200", "0.000000000000000001", "12");
+  ASSERT_TRUE(tiny.ok());
+  EXPECT_EQ(tiny->monthlyPayment, 100);
+  EXPECT_EQ(tiny->totalPayment, 1200);
 
-  const LoanResult huge = equalPaymentSchedule("100000", "20000", "360");
-  ASSERT_TRUE(huge.ok);
-  EXPECT_EQ(huge.monthlyPayment, 1666666.67);
-  EXPECT_EQ(huge.schedule.front().principal, 0);
-  EXPECT_EQ(huge.schedule.back().principal, 100000);
-  EXPECT_TRUE(std::isfinite(huge.totalPayment));
+  const Result<LoanPlan> huge = equalPaymentSchedule("100000", "20000", "360");
+  ASSERT_TRUE(huge.ok());
+  EXPECT_EQ(huge->monthlyPayment, 1666666.67);
+  EXPECT_EQ(huge->schedule.front().principal, 0);
+  EXPECT_EQ(huge->schedule.back().principal, 100000);
+  EXPECT_TRUE(std::isfinite(huge->totalPayment));
 }
 
 TEST(LoanSchedules, ReportTheFirstBadInputInOrder) {
@@ -207,23 +209,21 @@ TEST(LoanSchedules, ReportTheFirstBadInputInOrder) {
   for (const auto& c : cases) {
     for (auto schedule : {&equalPaymentSchedule, &equalPrincipalSchedule}) {
       SCOPED_TRACE(std::string(c.principal) + " / " + c.rate + " / " + c.months);
-      const LoanResult result = schedule(c.principal, c.rate, c.months);
-      EXPECT_FALSE(result.ok);
-      EXPECT_EQ(result.error, c.error);
-      EXPECT_TRUE(result.schedule.empty());
+      const Result<LoanPlan> result = schedule(c.principal, c.rate, c.months);
+      EXPECT_EQ(errorOf(result), c.error);
     }
   }
 }
 
 TEST(LoanSchedules, TwelveAndAHalfMonthsComputeTwelve) {
-  EXPECT_EQ(equalPaymentSchedule("10000", "6", "12.5").schedule.size(), 12u);
+  EXPECT_EQ(equalPaymentSchedule("10000", "6", "12.5")->schedule.size(), 12u);
 }
 
 TEST(LoanSchedules, TheLongestTermComputesEveryMonth) {
-  const LoanResult result = equalPrincipalSchedule("5000000", "3.1", "1200");
-  ASSERT_TRUE(result.ok);
-  ASSERT_EQ(result.schedule.size(), 1200u);
-  EXPECT_EQ(result.schedule.back().balance, 0);
+  const Result<LoanPlan> result = equalPrincipalSchedule("5000000", "3.1", "1200");
+  ASSERT_TRUE(result.ok());
+  ASSERT_EQ(result->schedule.size(), 1200u);
+  EXPECT_EQ(result->schedule.back().balance, 0);
 }
 
 TEST(ScheduleTotals, AddsTheRoundedRowsAndRoundsOnlyTheSums) {
@@ -235,8 +235,8 @@ TEST(ScheduleTotals, AddsTheRoundedRowsAndRoundsOnlyTheSums) {
 }
 
 TEST(ScheduleToTsv, WritesAChineseHeaderAndTwoDecimalAmountsWithoutATrailingLineFeed) {
-  const LoanResult result = equalPaymentSchedule("100000", "0", "3");
-  EXPECT_EQ(scheduleToTsv(result.schedule),
+  const Result<LoanPlan> result = equalPaymentSchedule("100000", "0", "3");
+  EXPECT_EQ(scheduleToTsv(result->schedule),
             "期数\t月供\t本金\t利息\t剩余本金\n"
             "1\t33333.33\t33333.33\t0.00\t66666.67\n"
             "2\t33333.33\t33333.33\t0.00\t33333.34\n"

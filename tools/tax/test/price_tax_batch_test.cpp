@@ -15,7 +15,7 @@ struct ExpectedRow {
   const char* tax;
   const char* incl;
   const char* rateText;
-  const char* error;
+  const char* error;  // the code's name
 };
 
 ExpectedRow ok(int line, const char* input, const char* excl, const char* tax, const char* incl,
@@ -34,11 +34,12 @@ void expectRows(const std::vector<PriceTaxBatchRow>& rows, const std::vector<Exp
     EXPECT_EQ(rows[i].line, expected[i].line);
     EXPECT_EQ(rows[i].input, expected[i].input);
     if (expected[i].error != nullptr) {
-      EXPECT_EQ(rows[i].error, expected[i].error);
+      ASSERT_TRUE(rows[i].error.has_value());
+      EXPECT_EQ(errorCodeName(*rows[i].error), expected[i].error);
       EXPECT_EQ(rows[i].excl + rows[i].tax + rows[i].incl + rows[i].rateText, "");
       continue;
     }
-    EXPECT_FALSE(rows[i].error.has_value()) << *rows[i].error;
+    EXPECT_FALSE(rows[i].error.has_value()) << errorCodeName(*rows[i].error);
     EXPECT_EQ(rows[i].excl, expected[i].excl);
     EXPECT_EQ(rows[i].tax, expected[i].tax);
     EXPECT_EQ(rows[i].incl, expected[i].incl);
@@ -62,8 +63,8 @@ const std::vector<ExpectedRow> mixedColumnRows = {
     ok(1, "1130", "1000.00", "130.00", "1130.00", "13%"),
     ok(2, "1000,6%", "943.40", "56.60", "1000.00", "6%"),
     ok(3, "2000\t13%", "1769.91", "230.09", "2000.00", "13%"),
-    failed(4, "abc", "请输入有效金额"),
-    failed(5, "1000,", "请输入有效税率（如 13 或 13%）"),
+    failed(4, "abc", "invalidAmount"),
+    failed(5, "1000,", "invalidRate"),
     // The grouping comma cuts the line: amount 1 at its own rate of 130 %.
     ok(6, "1,130", "0.43", "0.57", "1.00", "130%"),
     ok(7, "500;9", "458.72", "41.28", "500.00", "9%"),
@@ -89,7 +90,7 @@ TEST(SplitPriceTaxBatch, TakesOnlyTheFirstTwoFieldsAndEveryKindOfSeparator) {
              {
                  ok(1, "1000\uFF1B6", "1000.00", "60.00", "1060.00", "6%"),
                  ok(2, "1000,6,junk;more", "1000.00", "60.00", "1060.00", "6%"),
-                 failed(3, "1000\t,9", "请输入有效税率（如 13 或 13%）"),
+                 failed(3, "1000\t,9", "invalidRate"),
              });
 }
 
@@ -106,19 +107,25 @@ TEST(SplitPriceTaxBatch, GivesNoRowsForBlankText) {
   EXPECT_TRUE(splitPriceTaxBatch("\n \r\n\t\n", 0.13).empty());
 }
 
+// The page passes the messages it shows; these stand in for them.
+std::string messageOf(ErrorCode code) {
+  return code == ErrorCode::invalidAmount ? "请输入有效金额" : "请输入有效税率（如 13 或 13%）";
+}
+
 TEST(PriceTaxBatchTsv, WritesAChineseHeaderAndOneLinePerRow) {
   const std::vector<PriceTaxBatchRow> rows =
-      splitPriceTaxBatch("1130\n\n2000\t13%\nabc\n<b>5</b>", 0.13, TaxMode::inclusive);
-  EXPECT_EQ(priceTaxBatchTsv(rows),
+      splitPriceTaxBatch("1130\n\n2000\t13%\nabc\n<b>5</b>\n1,x", 0.13, TaxMode::inclusive);
+  EXPECT_EQ(priceTaxBatchTsv(rows, messageOf),
             "输入\t不含税\t税额\t含税\t税率\n"
             "1130\t1000.00\t130.00\t1130.00\t13%\n"
             "2000\t13%\t1769.91\t230.09\t2000.00\t13%\n"
             "abc\t请输入有效金额\n"
-            "<b>5</b>\t请输入有效金额");
+            "<b>5</b>\t请输入有效金额\n"
+            "1,x\t请输入有效税率（如 13 或 13%）");
 }
 
 TEST(PriceTaxBatchTsv, IsTheHeaderAloneWithoutRows) {
-  EXPECT_EQ(priceTaxBatchTsv({}), "输入\t不含税\t税额\t含税\t税率");
+  EXPECT_EQ(priceTaxBatchTsv({}, messageOf), "输入\t不含税\t税额\t含税\t税率");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "common/test/error_of.hpp"
+
 namespace tallyfold {
 namespace {
 
@@ -36,23 +38,23 @@ TEST(SplitPriceTax, SplitsToCentsThatAddUp) {
   for (const SplitCase& c : cases) {
     SCOPED_TRACE(std::string(c.amount) + " at " + std::to_string(c.rate) + " " +
                  std::string(taxModeText(c.mode)));
-    const PriceTaxSplit split = splitPriceTax(c.amount, c.rate, c.mode);
-    ASSERT_TRUE(split.ok) << split.error;
-    EXPECT_EQ(split.lines.excl, c.excl);
-    EXPECT_EQ(split.lines.tax, c.tax);
-    EXPECT_EQ(split.lines.incl, c.incl);
-    EXPECT_EQ(split.mode, c.mode);
-    EXPECT_EQ(split.rate, c.rate);
+    const Result<PriceTaxSplit> split = splitPriceTax(c.amount, c.rate, c.mode);
+    ASSERT_TRUE(split.ok()) << errorOf(split);
+    EXPECT_EQ(split->lines.excl, c.excl);
+    EXPECT_EQ(split->lines.tax, c.tax);
+    EXPECT_EQ(split->lines.incl, c.incl);
+    EXPECT_EQ(split->mode, c.mode);
+    EXPECT_EQ(split->rate, c.rate);
   }
 }
 
 TEST(SplitPriceTax, GivesTheAmountsAsCentValues) {
-  const PriceTaxSplit split = splitPriceTax("100", 0.13);
-  ASSERT_TRUE(split.ok);
-  EXPECT_EQ(split.mode, TaxMode::inclusive);
-  EXPECT_EQ(split.excl, 88.5);
-  EXPECT_EQ(split.tax, 11.5);
-  EXPECT_EQ(split.incl, 100);
+  const Result<PriceTaxSplit> split = splitPriceTax("100", 0.13);
+  ASSERT_TRUE(split.ok());
+  EXPECT_EQ(split->mode, TaxMode::inclusive);
+  EXPECT_EQ(split->excl, 88.5);
+  EXPECT_EQ(split->tax, 11.5);
+  EXPECT_EQ(split->incl, 100);
 }
 
 struct RateTextCase {
@@ -70,24 +72,23 @@ TEST(SplitPriceTax, ReadsARateTextAndWritesItAsAPercentage) {
   };
   for (const RateTextCase& c : cases) {
     SCOPED_TRACE(c.rate);
-    const PriceTaxSplit split = splitPriceTax("1000", std::string_view(c.rate));
-    ASSERT_TRUE(split.ok) << split.error;
-    EXPECT_EQ(split.rateText, c.rateText);
-    EXPECT_EQ(split.rate, c.fraction);
+    const Result<PriceTaxSplit> split = splitPriceTax("1000", std::string_view(c.rate));
+    ASSERT_TRUE(split.ok()) << errorOf(split);
+    EXPECT_EQ(split->rateText, c.rateText);
+    EXPECT_EQ(split->rate, c.fraction);
   }
 }
 
 TEST(SplitPriceTax, ReportsAnUnreadableAmountBeforeAnUnreadableRate) {
   for (const char* amount : {"", "abc", "1e3", "-(5)"}) {
     SCOPED_TRACE(amount);
-    EXPECT_EQ(splitPriceTax(amount, std::string_view("abc")).error, "请输入有效金额");
-    EXPECT_EQ(splitPriceTax(amount, 0.13).error, "请输入有效金额");
+    EXPECT_EQ(errorOf(splitPriceTax(amount, std::string_view("abc"))), "invalidAmount");
+    EXPECT_EQ(errorOf(splitPriceTax(amount, 0.13)), "invalidAmount");
   }
   for (const char* rate : {"", "abc", "-5", "%", "Infinity"}) {
     SCOPED_TRACE(rate);
-    const PriceTaxSplit split = splitPriceTax("1000", std::string_view(rate));
-    EXPECT_FALSE(split.ok);
-    EXPECT_EQ(split.error, "请输入有效税率（如 13 或 13%）");
+    const Result<PriceTaxSplit> split = splitPriceTax("1000", std::string_view(rate));
+    EXPECT_EQ(errorOf(split), "invalidRate");
   }
 }
 
@@ -95,9 +96,8 @@ TEST(SplitPriceTax, RejectsANumericRateNoTypedRateCouldGive) {
   for (double rate : {-1.0, -0.01, std::numeric_limits<double>::infinity(),
                       std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(rate);
-    const PriceTaxSplit split = splitPriceTax("1000", rate);
-    EXPECT_FALSE(split.ok);
-    EXPECT_EQ(split.error, "请输入有效税率（如 13 或 13%）");
+    const Result<PriceTaxSplit> split = splitPriceTax("1000", rate);
+    EXPECT_EQ(errorOf(split), "invalidRate");
   }
 }
 

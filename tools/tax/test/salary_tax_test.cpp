@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/test/error_of.hpp"
+
 namespace tallyfold {
 namespace {
 
@@ -31,30 +33,30 @@ TEST(ComputeSalaryTax, WithholdsTheMonthsShareOfTheCumulativeTax) {
   };
   for (const SalaryCase& c : cases) {
     SCOPED_TRACE("month " + std::string(c.input.month) + ", gross " + std::string(c.input.gross));
-    const SalaryTaxResult result = computeSalaryTax(c.input);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.cumulativeTaxable, c.cumulativeTaxable);
-    EXPECT_EQ(result.ratePercent, c.ratePercent);
-    EXPECT_EQ(result.monthTax, c.monthTax);
-    EXPECT_EQ(result.netPay, c.netPay);
-    EXPECT_EQ(result.cumulativeTax, c.cumulativeTax);
+    const Result<SalaryTax> result = computeSalaryTax(c.input);
+    ASSERT_TRUE(result.ok()) << errorOf(result);
+    EXPECT_EQ(result->cumulativeTaxable, c.cumulativeTaxable);
+    EXPECT_EQ(result->ratePercent, c.ratePercent);
+    EXPECT_EQ(result->monthTax, c.monthTax);
+    EXPECT_EQ(result->netPay, c.netPay);
+    EXPECT_EQ(result->cumulativeTax, c.cumulativeTax);
   }
 }
 
 TEST(ComputeSalaryTax, EchoesTheInputsToCents) {
-  const SalaryTaxResult result = computeSalaryTax({" 3 ", "12,345.678", "(0)", "1000.004"});
-  ASSERT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(result.gross, 12345.68);
-  EXPECT_EQ(result.social, 0);
-  EXPECT_EQ(result.additional, 1000);
+  const Result<SalaryTax> result = computeSalaryTax({" 3 ", "12,345.678", "(0)", "1000.004"});
+  ASSERT_TRUE(result.ok()) << errorOf(result);
+  EXPECT_EQ(result->gross, 12345.68);
+  EXPECT_EQ(result->social, 0);
+  EXPECT_EQ(result->additional, 1000);
 }
 
 TEST(ComputeSalaryTax, ReadsTheMonthsLeadingWholeNumber) {
   for (const char* month : {"12.9", "12月", "+12"}) {
     SCOPED_TRACE(month);
-    const SalaryTaxResult result = computeSalaryTax({month, "20000", "", ""});
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.cumulativeTaxable, 180000);
+    const Result<SalaryTax> result = computeSalaryTax({month, "20000", "", ""});
+    ASSERT_TRUE(result.ok()) << errorOf(result);
+    EXPECT_EQ(result->cumulativeTaxable, 180000);
   }
 }
 
@@ -83,9 +85,8 @@ TEST(ComputeSalaryTax, NamesTheFirstFieldItCannotRead) {
     SCOPED_TRACE("month '" + std::string(c.input.month) + "', gross '" + std::string(c.input.gross) +
                  "', social '" + std::string(c.input.social) + "', additional '" +
                  std::string(c.input.additional) + "'");
-    const SalaryTaxResult result = computeSalaryTax(c.input);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.error);
+    const Result<SalaryTax> result = computeSalaryTax(c.input);
+    EXPECT_EQ(errorOf(result), c.error);
   }
 }
 

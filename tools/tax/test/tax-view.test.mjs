@@ -103,7 +103,7 @@ test('Calculate computes too; Shift+Enter and typing alone do not', async (t) =>
   assert.deepEqual((await resultRows(page)).slice(2).map((row) => row[1]), ['88.50', '11.50', '100.00']);
 });
 
-test('a bad amount shows the engine\'s message, empties the list and drops the held result', async (t) => {
+test('a bad amount shows its message, empties the list and drops the held result', async (t) => {
   const page = await openTax(t);
   await page.fill('#taxAmount', '1130');
   await page.press('#taxAmount', 'Enter');
@@ -276,6 +276,25 @@ test('a pasted column gives one table row per line, failures spanning four colum
     ['8', '1000，0.06', '943.40', '56.60', '1000.00', '6%'],
     ['10', '300 ; 1', '150.00', '150.00', '300.00', '100%'],
   ]);
+});
+
+test('in English the failures read in English, in the error line and in the table', async (t) => {
+  const page = await openTax(t);
+  await page.selectOption('#localeSelect', 'en');
+  await page.fill('#taxAmount', 'abc');
+  await page.click('#taxCalc');
+  assert.equal(await errorText(page), 'Enter a valid amount');
+  await page.click('[data-tax-tab="batch"]');
+  await page.fill('#taxBatchInput', 'abc\n1000,x');
+  await page.click('#taxBatchCalc');
+  const failed = (text) => ({ text, colSpan: 4, className: 'batch-err' });
+  assert.deepEqual(await batchRows(page), [
+    ['1', 'abc', failed('Enter a valid amount')],
+    ['2', '1000,x', failed('Enter a valid tax rate (e.g. 13 or 13%)')],
+  ]);
+  await page.click('#taxBatchCopy');
+  await nextToast(page);
+  assert.equal(await clipboard(page), '输入\t不含税\t税额\t含税\t税率\nabc\t请输入有效金额\n1000,x\t请输入有效税率（如 13 或 13%）');
 });
 
 test('Copy as TSV gives the rows under a Chinese header in both languages', async (t) => {

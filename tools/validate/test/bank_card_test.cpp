@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include "common/test/error_of.hpp"
+
 namespace tallyfold {
 namespace {
 
@@ -38,7 +40,7 @@ TEST(ValidateBankCard, AcceptsExactlyOneFinalDigitForAnyPrefix) {
 
     int passing = 0;
     for (char c = '0'; c <= '9'; ++c) {
-      const bool ok = validateBankCard(prefix + c).ok;
+      const bool ok = validateBankCard(prefix + c).ok();
       EXPECT_EQ(ok, satisfiesLuhn(prefix + c)) << prefix << c;
       passing += ok ? 1 : 0;
     }
@@ -66,12 +68,11 @@ TEST(ValidateBankCard, GivesTheDigitsTheirCountAndTheMaskedForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const CardCheckResult result = validateBankCard(c.text);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.error, "");
-    EXPECT_EQ(result.number, c.number);
-    EXPECT_EQ(result.length, c.length);
-    EXPECT_EQ(result.masked, c.masked);
+    const Result<CardCheck> result = validateBankCard(c.text);
+    ASSERT_TRUE(result.ok()) << errorOf(result);
+    EXPECT_EQ(result->number, c.number);
+    EXPECT_EQ(result->length, c.length);
+    EXPECT_EQ(result->masked, c.masked);
   }
 }
 
@@ -97,10 +98,8 @@ TEST(ValidateBankCard, ReportsTheFirstFailureInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const CardCheckResult result = validateBankCard(c.text);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.error);
-    EXPECT_EQ(result.number, "");
+    const Result<CardCheck> result = validateBankCard(c.text);
+    EXPECT_EQ(errorOf(result), c.error);
   }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "common/test/error_of.hpp"
+
 namespace tallyfold {
 namespace {
 
@@ -56,7 +58,7 @@ TEST(ValidateIdCard, AcceptsExactlyTheCheckCharacterOfMod11_2ForSampledNumbers) 
 
     int passing = 0;
     for (const char c : candidateChars) {
-      const bool ok = validateIdCard(body + c).ok;
+      const bool ok = validateIdCard(body + c).ok();
       EXPECT_EQ(ok, satisfiesMod11_2(body, c)) << body << c;
       passing += ok ? 1 : 0;
     }
@@ -85,13 +87,12 @@ TEST(ValidateIdCard, ReadsRegionBirthAndGenderOfValidNumbers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const IdCheckResult result = validateIdCard(c.text);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.error, "");
-    EXPECT_EQ(result.id, c.id);
-    EXPECT_EQ(result.region, c.region);
-    EXPECT_EQ(result.birth, c.birth);
-    EXPECT_EQ(result.gender, c.gender);
+    const Result<IdCheck> result = validateIdCard(c.text);
+    ASSERT_TRUE(result.ok()) << errorOf(result);
+    EXPECT_EQ(result->id, c.id);
+    EXPECT_EQ(result->region, c.region);
+    EXPECT_EQ(result->birth, c.birth);
+    EXPECT_EQ(result->gender, c.gender);
   }
 }
 
@@ -129,10 +130,8 @@ TEST(ValidateIdCard, ReportsTheFirstFailureInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const IdCheckResult result = validateIdCard(c.text);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.error);
-    EXPECT_EQ(result.id, "");
+    const Result<IdCheck> result = validateIdCard(c.text);
+    EXPECT_EQ(errorOf(result), c.error);
   }
 }
 
@@ -141,7 +140,7 @@ TEST(ValidateIdCard, TakesGenderFromTheParityOfTheSequenceNumber) {
       {"000", "female"}, {"001", "male"}, {"010", "female"}, {"998", "female"}, {"999", "male"}};
   for (const auto& [sequence, gender] : cases) {
     SCOPED_TRACE(sequence);
-    EXPECT_EQ(validateIdCard(withCheckChar("11010519800101" + sequence)).gender, gender);
+    EXPECT_EQ(validateIdCard(withCheckChar("11010519800101" + sequence))->gender, gender);
   }
 }
 
