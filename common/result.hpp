@@ -28,11 +28,18 @@ namespace tallyfold {
   X(invalidRate)          /* a tax or interest rate */                           \
   X(invalidDate)          /* a date text, or a day that does not exist */        \
   X(invalidDays)          /* a day count, or a due date past 9999-12-31 */       \
+  X(severalColumns)       /* a pasted line of several cells where one is read */ \
   /* salary tax */                                                               \
   X(invalidMonth)                                                                \
   X(invalidGross)                                                                \
   X(invalidSocial)                                                               \
   X(invalidAdditional)                                                           \
+  /* year-end bonus and one-off payments */                                      \
+  X(invalidBonus)         /* unreadable, or below 0 */                           \
+  X(invalidSalaryIncome)  /* the year's salary; deductions need it */            \
+  X(invalidOtherDeductions)                                                      \
+  X(invalidIncome)        /* a payment unreadable, or not above 0 */             \
+  X(invalidIncomeKind)    /* not "labor", "author" or "royalty" (never shown) */ \
   /* interest, loans, depreciation, allocation */                                \
   X(invalidPrincipal)                                                            \
   X(invalidMonths)        /* a loan term, or a count of months to step */        \

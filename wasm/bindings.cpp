@@ -41,10 +41,13 @@
 #include "tools/interest/depreciation_text.hpp"
 #include "tools/interest/interest.hpp"
 #include "tools/interest/loan_schedule.hpp"
+#include "tools/tax/bonus_tax.hpp"
 #include "tools/tax/iit_rates.hpp"
+#include "tools/tax/labor_income_tax.hpp"
 #include "tools/tax/price_tax.hpp"
 #include "tools/tax/price_tax_batch.hpp"
 #include "tools/tax/salary_tax.hpp"
+#include "tools/tax/salary_tax_year.hpp"
 #include "tools/tax/vat_rates.hpp"
 #include "tools/validate/bank_card.hpp"
 #include "tools/validate/id_card.hpp"
@@ -318,14 +321,18 @@ val iitRateTableJs() {
   return table;
 }
 
+// A text member of an object the page passes; missing members (or no object) are empty.
+std::string memberText(const val& object, const char* name) {
+  const bool isObject = object.typeOf().as<std::string>() == "object" && !object.isNull();
+  return isObject ? textOf(object[name]) : std::string();
+}
+
 // `input` is {month, gross, social, additional}; social and additional may be left out.
 val computeSalaryTaxJs(const val& input) {
-  const bool isObject = input.typeOf().as<std::string>() == "object" && !input.isNull();
-  const auto field = [&](const char* name) { return isObject ? textOf(input[name]) : std::string(); };
-  const std::string month = field("month");
-  const std::string gross = field("gross");
-  const std::string social = field("social");
-  const std::string additional = field("additional");
+  const std::string month = memberText(input, "month");
+  const std::string gross = memberText(input, "gross");
+  const std::string social = memberText(input, "social");
+  const std::string additional = memberText(input, "additional");
   return resultJs(tallyfold::computeSalaryTax({month, gross, social, additional}),
                   [](val& out, const tallyfold::SalaryTax& tax) {
                     out.set("gross", tax.gross);
@@ -336,6 +343,130 @@ val computeSalaryTaxJs(const val& input) {
                     out.set("monthTax", tax.monthTax);
                     out.set("netPay", tax.netPay);
                     out.set("ratePercent", tax.ratePercent);
+                  });
+}
+
+void setBonusTax(val& out, const tallyfold::BonusTax& tax) {
+  out.set("bonus", tax.bonus);
+  out.set("ratePercent", tax.ratePercent);
+  out.set("quickDeduction", tax.quickDeduction);
+  out.set("tax", tax.tax);
+  out.set("net", tax.net);
+  val trap = val::null();
+  if (tax.trap) {
+    trap = val::object();
+    trap.set("threshold", tax.trap->threshold);
+    trap.set("netGain", tax.trap->netGain);
+  }
+  out.set("trap", trap);
+}
+
+val bonusTaxJs(const val& text) {
+  return resultJs(tallyfold::bonusTax(textOf(text)), setBonusTax);
+}
+
+// `input` is {bonus, salaryIncome, social, additional, other}; all but the bonus may be
+// left out. {ok, bonus: {…bonusTax}, comparison: null or {taxableIncome, salaryTax,
+// separateTax, combinedTax, lower: "separate" | "combined" | "equal", saving}}.
+val bonusTaxationJs(const val& input) {
+  const std::string bonus = memberText(input, "bonus");
+  const std::string salaryIncome = memberText(input, "salaryIncome");
+  const std::string social = memberText(input, "social");
+  const std::string additional = memberText(input, "additional");
+  const std::string other = memberText(input, "other");
+  return resultJs(tallyfold::bonusTaxation({bonus, salaryIncome, social, additional, other}),
+                  [](val& out, const tallyfold::BonusTaxation& taxation) {
+                    val bonusOut = val::object();
+                    setBonusTax(bonusOut, taxation.bonus);
+                    out.set("bonus", bonusOut);
+                    val comparison = val::null();
+                    if (taxation.comparison) {
+                      const tallyfold::BonusComparison& c = *taxation.comparison;
+                      comparison = val::object();
+                      comparison.set("taxableIncome", c.taxableIncome);
+                      comparison.set("salaryTax", c.salaryTax);
+                      comparison.set("separateTax", c.separateTax);
+                      comparison.set("combinedTax", c.combinedTax);
+                      comparison.set("lower", std::string(tallyfold::bonusChoiceName(c.lower)));
+                      comparison.set("saving", c.saving);
+                    }
+                    out.set("comparison", comparison);
+                  });
+}
+
+std::string bonusSeparateTaxationUntilJs() { return std::string(tallyfold::bonusSeparateTaxationUntil); }
+
+void setLaborIncomeTax(val& out, const tallyfold::LaborIncomeTax& tax) {
+  out.set("income", tax.income);
+  out.set("base", tax.base);
+  out.set("ratePercent", tax.ratePercent);
+  out.set("quickDeduction", tax.quickDeduction);
+  out.set("tax", tax.tax);
+  out.set("net", tax.net);
+}
+
+// `kind` is "labor", "author" or "royalty".
+val laborIncomeTaxJs(const val& kind, const val& text) {
+  return resultJs(tallyfold::laborIncomeTax(std::string_view(textOf(kind)), textOf(text)), setLaborIncomeTax);
+}
+
+// {rows, tsv}: a row per pasted line, {line, input} and, for a non-empty line, either
+// the fields of laborIncomeTax or `error`; the copied table with a failed row's text
+// from `messageOf(code)` (the code itself when it is not a function). An unknown kind
+// fails as laborIncomeTax does.
+val laborIncomeBatchJs(const val& kind, const val& text, const val& messageOf) {
+  const std::optional<tallyfold::IncomeKind> known = tallyfold::incomeKindFromText(textOf(kind));
+  if (!known) return failureJs(ErrorCode::invalidIncomeKind);
+  const std::vector<tallyfold::LaborIncomeBatchRow> rows = tallyfold::laborIncomeBatch(*known, textOf(text));
+  const val line("line"), input("input"), error("error");
+  val rowsOut = val::array();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    val row = val::object();
+    row.set(line, rows[i].line);
+    row.set(input, rows[i].input);
+    if (rows[i].result) {
+      if (*rows[i].result) {
+        setLaborIncomeTax(row, rows[i].result->value());
+      } else {
+        row.set(error, std::string(tallyfold::errorCodeName(rows[i].result->error())));
+      }
+    }
+    rowsOut.set(i, row);
+  }
+  const bool callable = messageOf.typeOf().as<std::string>() == "function";
+  val out = val::object();
+  out.set("ok", true);
+  out.set("rows", rowsOut);
+  out.set("tsv", tallyfold::laborIncomeBatchTsv(rows, [&](ErrorCode code) {
+            const std::string name(tallyfold::errorCodeName(code));
+            return callable ? textOf(messageOf(name)) : name;
+          }));
+  return out;
+}
+
+// `input` is {gross, social, additional}. {ok, months: [{month, cumulativeTaxable,
+// ratePercent, monthTax, netPay}] (January first), totalTax, totalNetPay, tsv}.
+val salaryTaxYearJs(const val& input) {
+  const std::string gross = memberText(input, "gross");
+  const std::string social = memberText(input, "social");
+  const std::string additional = memberText(input, "additional");
+  return resultJs(tallyfold::salaryTaxYear({gross, social, additional}),
+                  [](val& out, const tallyfold::SalaryTaxYear& year) {
+                    val months = val::array();
+                    for (std::size_t i = 0; i < year.months.size(); ++i) {
+                      const tallyfold::SalaryTax& tax = year.months[i];
+                      val month = val::object();
+                      month.set("month", static_cast<int>(i + 1));
+                      month.set("cumulativeTaxable", tax.cumulativeTaxable);
+                      month.set("ratePercent", tax.ratePercent);
+                      month.set("monthTax", tax.monthTax);
+                      month.set("netPay", tax.netPay);
+                      months.set(i, month);
+                    }
+                    out.set("months", months);
+                    out.set("totalTax", year.totalTax);
+                    out.set("totalNetPay", year.totalNetPay);
+                    out.set("tsv", tallyfold::salaryTaxYearTsv(year));
                   });
 }
 
@@ -354,6 +485,12 @@ EMSCRIPTEN_BINDINGS(format_and_tax) {
   function("iitRateTable", &iitRateTableJs);
   function("taxOnCumulative", &tallyfold::taxOnCumulative);
   function("computeSalaryTax", &computeSalaryTaxJs);
+  function("salaryTaxYear", &salaryTaxYearJs);
+  function("bonusTax", &bonusTaxJs);
+  function("bonusTaxation", &bonusTaxationJs);
+  function("bonusSeparateTaxationUntil", &bonusSeparateTaxationUntilJs);
+  function("laborIncomeTax", &laborIncomeTaxJs);
+  function("laborIncomeBatch", &laborIncomeBatchJs);
 }
 
 namespace {

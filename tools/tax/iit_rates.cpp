@@ -5,13 +5,15 @@
 
 namespace tallyfold {
 
-const IitBracket& iitBracketFor(double taxable) {
-  const double amount = nonNegative(taxable);
-  for (const IitBracket& bracket : iitRateTable.brackets) {
-    if (!bracket.max || amount <= *bracket.max) return bracket;
+const IitBracket& bracketFor(std::span<const IitBracket> brackets, double amount) {
+  const double clamped = nonNegative(amount);
+  for (const IitBracket& bracket : brackets) {
+    if (!bracket.max || clamped <= *bracket.max) return bracket;
   }
-  return iitRateTable.brackets.back();
+  return brackets.back();
 }
+
+const IitBracket& iitBracketFor(double taxable) { return bracketFor(iitRateTable.brackets, taxable); }
 
 double taxOnCumulative(double taxable) {
   const double amount = nonNegative(taxable);
