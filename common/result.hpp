@@ -51,7 +51,7 @@ namespace tallyfold {
   X(emptyLines)                                                                  \
   X(invalidWeight)                                                               \
   X(zeroWeightSum)                                                               \
-  /* ID and bank card numbers */                                                 \
+  /* ID card, bank card and credit code numbers */                               \
   X(format)                                                                      \
   X(birthDate)                                                                   \
   X(checksum)                                                                    \

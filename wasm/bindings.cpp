@@ -50,6 +50,7 @@
 #include "tools/tax/salary_tax_year.hpp"
 #include "tools/tax/vat_rates.hpp"
 #include "tools/validate/bank_card.hpp"
+#include "tools/validate/credit_code.hpp"
 #include "tools/validate/id_card.hpp"
 
 using emscripten::function;
@@ -115,6 +116,23 @@ val validateIdCardJs(const std::string& text) {
   });
 }
 
+val optionalTextJs(const std::optional<std::string_view>& text) {
+  return text ? val(std::string(*text)) : val::null();
+}
+
+// The parts come as string keys (regionKey null for characters 3-4 that name no region).
+val validateCreditCodeJs(const std::string& text) {
+  return resultJs(tallyfold::validateCreditCode(text), [](val& out, const tallyfold::CreditCodeCheck& check) {
+    out.set("code", check.code);
+    out.set("authorityKey", std::string(check.authorityKey));
+    out.set("categoryKey", optionalTextJs(check.categoryKey));
+    out.set("division", check.division);
+    out.set("regionKey", optionalTextJs(check.regionKey));
+    out.set("organizationCode", check.organizationCode);
+    out.set("organizationCheckHolds", check.organizationCheckHolds);
+  });
+}
+
 val validateBankCardJs(const std::string& text) {
   return resultJs(tallyfold::validateBankCard(text), [](val& out, const tallyfold::CardCheck& card) {
     out.set("number", card.number);
@@ -128,6 +146,7 @@ val validateBankCardJs(const std::string& text) {
 EMSCRIPTEN_BINDINGS(validation) {
   function("validateIdCard", &validateIdCardJs);
   function("validateBankCard", &validateBankCardJs);
+  function("validateCreditCode", &validateCreditCodeJs);
 }
 
 namespace {

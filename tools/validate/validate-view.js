@@ -1,10 +1,19 @@
-// ID card and bank card checks: two independent sides, each holding its last valid
-// result in memory only. A number typed here is never stored, logged or sent.
+// ID card, bank card and unified social credit code checks: independent sides, each
+// holding its last valid result in memory only. A number typed here is never stored,
+// logged or sent.
 import { engine } from '/assets/shell/engine.js';
 import { copyText, errorText, fillMetaRows, setText, textElement, translate } from '/assets/shell/helpers.js';
 
 const ID_ERRORS = { empty: 'valErrEmpty', format: 'valIdErrFormat', birthDate: 'valIdErrBirth', checksum: 'valIdErrChecksum' };
 const CARD_ERRORS = { empty: 'valErrEmpty', format: 'valBankErrFormat', luhn: 'valBankErrLuhn' };
+const CREDIT_ERRORS = { empty: 'valErrEmpty', format: 'valCreditErrFormat', checksum: 'valCreditErrChecksum' };
+
+// Each tab's input card and result card.
+const TAB_PANELS = Object.freeze({
+  id: ['validateIdPanel', 'validateIdResult'],
+  bank: ['validateBankPanel', 'validateBankResult'],
+  credit: ['validateCreditPanel', 'validateCreditResult'],
+});
 
 function idRows(result) {
   return [
@@ -22,11 +31,33 @@ function cardRows(result) {
   ];
 }
 
+// The engine names the parts by string key; characters 3-4 may name no region.
+function creditRows(result) {
+  const region = result.regionKey
+    ? translate('valCreditRegionValue', translate(result.regionKey), result.division)
+    : translate('valCreditRegionUnknown', result.division);
+  return [
+    { label: translate('valCreditLabel'), value: result.code, valueClass: 'tallyfold-highlight' },
+    { label: translate('valCreditAuthority'), value: translate(result.authorityKey) },
+    ...(result.categoryKey ? [{ label: translate('valCreditCategory'), value: translate(result.categoryKey) }] : []),
+    { label: translate('valCreditRegion'), value: region },
+    { label: translate('valCreditOrganization'), value: result.organizationCode },
+  ];
+}
+
+function creditWarnings(result) {
+  return [
+    ...(result.regionKey ? [] : [translate('valCreditWarnRegion', result.division.slice(0, 2))]),
+    ...(result.organizationCheckHolds ? [] : [translate('valCreditWarnOrganization')]),
+  ];
+}
+
 /**
  * One side of the view: its input, list, error line and held result.
- * `check` runs the engine, `rowsOf` and `okKey` draw a success, `copied` picks what Copy takes.
+ * `check` runs the engine, `rowsOf` and `okKey` draw a success, `warningsOf` the lines
+ * under a passing check that still deserve a look, `copied` picks what Copy takes.
  */
-function bindSide({ prefix, check, errors, rowsOf, okKey, copied }) {
+function bindSide({ prefix, check, errors, rowsOf, okKey, warningsOf = () => [], copied }) {
   const byId = (suffix) => document.getElementById(`${prefix}${suffix}`);
   const input = byId('Input');
   const list = byId('Rows');
@@ -38,6 +69,7 @@ function bindSide({ prefix, check, errors, rowsOf, okKey, copied }) {
     errorLine.hidden = true;
     fillMetaRows(list, rowsOf(held));
     list.append(textElement('p', 'tallyfold-success val-ok-hint', translate(okKey)));
+    for (const warning of warningsOf(held)) list.append(textElement('p', 'tallyfold-warning val-warning', warning));
   }
 
   function run() {
@@ -66,9 +98,9 @@ function bindSide({ prefix, check, errors, rowsOf, okKey, copied }) {
 
 function selectTab(tabs, chosen) {
   for (const tab of tabs) tab.classList.toggle('active', tab.dataset.valTab === chosen);
-  const id = chosen === 'id';
-  for (const element of ['validateIdPanel', 'validateIdResult']) document.getElementById(element).hidden = !id;
-  for (const element of ['validateBankPanel', 'validateBankResult']) document.getElementById(element).hidden = id;
+  for (const [name, panels] of Object.entries(TAB_PANELS)) {
+    for (const element of panels) document.getElementById(element).hidden = name !== chosen;
+  }
 }
 
 /** Binds the view's controls; called once, on the view's first visit. */
@@ -93,6 +125,15 @@ export function initValidate() {
       rowsOf: cardRows,
       okKey: 'valBankOk',
       copied: (result) => result.number,
+    }),
+    bindSide({
+      prefix: 'validateCredit',
+      check: (text) => engine.validateCreditCode(text),
+      errors: CREDIT_ERRORS,
+      rowsOf: creditRows,
+      okKey: 'valCreditOk',
+      warningsOf: creditWarnings,
+      copied: (result) => result.code,
     }),
   ];
   document.addEventListener('localechange', () => {

@@ -35,6 +35,21 @@ async function checkCard(page, text) {
   return side(page, 'validateBank');
 }
 
+async function checkCredit(page, text) {
+  await page.click('[data-val-tab="credit"]');
+  await page.fill('#validateCreditInput', text);
+  await page.click('#validateCreditBtn');
+  return creditSide(page);
+}
+
+// The credit code side with its warning lines.
+async function creditSide(page) {
+  return {
+    ...await side(page, 'validateCredit'),
+    warnings: await page.$$eval('#validateCreditRows .val-warning', (lines) => lines.map((line) => line.textContent)),
+  };
+}
+
 async function copiedAfter(page, buttonId) {
   await page.evaluate(() => navigator.clipboard.writeText('before'));
   await page.click(`#${buttonId}`);
@@ -119,21 +134,26 @@ test('a failed card check shows its message and leaves nothing to copy', async (
 
 test('the sides are independent: tabs hide one side, Clear empties only its own', async (t) => {
   const page = await openValidate(t);
-  const shown = () => page.evaluate(() => ['validateIdPanel', 'validateIdResult', 'validateBankPanel', 'validateBankResult']
-    .map((id) => !document.getElementById(id).hidden));
-  assert.deepEqual(await shown(), [true, true, false, false]);
+  const shown = () => page.evaluate(() => ['validateIdPanel', 'validateIdResult', 'validateBankPanel', 'validateBankResult',
+    'validateCreditPanel', 'validateCreditResult'].map((id) => !document.getElementById(id).hidden));
+  assert.deepEqual(await shown(), [true, true, false, false, false, false]);
   await checkId(page, '000000200001010013');
+  await checkCredit(page, '91350100M000100Y43');
+  assert.deepEqual(await shown(), [false, false, false, false, true, true]);
   await checkCard(page, '000000000000');
-  assert.deepEqual(await shown(), [false, false, true, true]);
-  assert.deepEqual(await page.$$eval('[data-val-tab]', (tabs) => tabs.map((tab) => tab.classList.contains('active'))), [false, true]);
+  assert.deepEqual(await shown(), [false, false, true, true, false, false]);
+  assert.deepEqual(await page.$$eval('[data-val-tab]', (tabs) => tabs.map((tab) => tab.classList.contains('active'))),
+    [false, true, false]);
 
   await page.click('#validateBankClear');
   assert.deepEqual(await side(page, 'validateBank'), { rows: [], ok: null, error: null });
   assert.equal(await page.inputValue('#validateBankInput'), '');
   assert.deepEqual(await copiedAfter(page, 'validateBankCopy'), { toast: '没有可复制的内容', clipboard: 'before' });
 
+  await page.click('[data-val-tab="credit"]');
+  assert.equal((await creditSide(page)).rows.length, 5);
   await page.click('[data-val-tab="id"]');
-  assert.deepEqual(await shown(), [true, true, false, false]);
+  assert.deepEqual(await shown(), [true, true, false, false, false, false]);
   assert.equal((await side(page, 'validateId')).rows.length, 4);
   await checkId(page, 'x');
   await page.click('#validateIdClear');
@@ -169,4 +189,68 @@ test('nothing typed is stored or logged', async (t) => {
   assert.equal(await page.evaluate(() => JSON.stringify({ ...localStorage })), before);
   assert.equal(await page.evaluate(() => JSON.stringify({ ...sessionStorage }).includes('3452')), false);
   assert.deepEqual(logged, []);
+});
+
+test('a valid credit code shows its authority, category, region and organisation code, normalised', async (t) => {
+  const page = await openValidate(t);
+  const cases = [
+    [' 9135-0100 m000 100y 43 ', [['统一社会信用代码', '91350100M000100Y43*'], ['登记管理部门', '工商/市场监管'],
+      ['机构类别', '企业'], ['登记地区', '福建省（350100）'], ['组织机构代码', 'M000100Y-4']], []],
+    ['121000004000041150', [['统一社会信用代码', '121000004000041150*'], ['登记管理部门', '机构编制'],
+      ['机构类别', '事业单位'], ['登记地区', '国家级（100000）'], ['组织机构代码', '40000411-5']], []],
+    ['81320583MA1N0R0B3D', [['统一社会信用代码', '81320583MA1N0R0B3D*'], ['登记管理部门', '其他登记管理部门'],
+      ['登记地区', '江苏省（320583）'], ['组织机构代码', 'MA1N0R0B-3']], []],
+    // Characters 3-4 that name no region, and an organisation code whose own check fails:
+    // warnings under a passing check.
+    ['91990000123456788C', [['统一社会信用代码', '91990000123456788C*'], ['登记管理部门', '工商/市场监管'],
+      ['机构类别', '企业'], ['登记地区', '未知（990000）'], ['组织机构代码', '12345678-8']],
+    ['第 3–4 位“99”不是省级行政区划代码，请核对']],
+    ['91110108710921460K', [['统一社会信用代码', '91110108710921460K*'], ['登记管理部门', '工商/市场监管'],
+      ['机构类别', '企业'], ['登记地区', '北京市（110108）'], ['组织机构代码', '71092146-0']],
+    ['组织机构代码的校验位不符（GB 11714），请核对']],
+  ];
+  for (const [typed, rows, warnings] of cases) {
+    assert.deepEqual(await checkCredit(page, typed),
+      { rows, ok: '✓ 统一社会信用代码格式与校验码正确', error: null, warnings }, typed);
+  }
+  await checkCredit(page, ' 9135-0100 m000 100y 43 ');
+  assert.deepEqual(await copiedAfter(page, 'validateCreditCopy'), { toast: '已复制到剪贴板', clipboard: '91350100M000100Y43' });
+
+  await checkCredit(page, '91990000123456788C');
+  await page.selectOption('#localeSelect', 'en');
+  assert.deepEqual(await creditSide(page), {
+    rows: [['Credit code', '91990000123456788C*'], ['Registering authority', 'Market regulation (industry and commerce)'],
+      ['Category', 'Enterprise'], ['Region', 'Unknown (990000)'], ['Organisation code', '12345678-8']],
+    ok: '✓ Valid credit code format and check character',
+    error: null,
+    warnings: ['Characters 3–4 ("99") name no province-level region; please check'],
+  });
+  assert.deepEqual((await checkCredit(page, '91350100M000100Y43')).rows.slice(1, 4),
+    [['Registering authority', 'Market regulation (industry and commerce)'], ['Category', 'Enterprise'],
+      ['Region', 'Fujian (350100)']]);
+});
+
+test('a failed credit code check shows its message and leaves nothing to copy', async (t) => {
+  const page = await openValidate(t);
+  const cases = [
+    ['91350100M000100Y44', '校验码不正确', 'Invalid check character'],
+    ['91350100O000100Y43', '须为 18 位数字或大写字母（不含 I、O、S、V、Z）', 'Must be 18 digits or capital letters (no I, O, S, V or Z)'],
+    ['91350100M000100Y4', '须为 18 位数字或大写字母（不含 I、O、S、V、Z）', 'Must be 18 digits or capital letters (no I, O, S, V or Z)'],
+    ['<b>91350100M000100Y43</b>', '须为 18 位数字或大写字母（不含 I、O、S、V、Z）',
+      'Must be 18 digits or capital letters (no I, O, S, V or Z)'],
+    [' - ', '请输入内容', 'Enter a value'],
+  ];
+  for (const [typed, message, english] of cases) {
+    await checkCredit(page, '91350100M000100Y43');
+    assert.deepEqual(await checkCredit(page, typed), { rows: [], ok: null, error: message, warnings: [] }, typed);
+    assert.deepEqual(await copiedAfter(page, 'validateCreditCopy'), { toast: '没有可复制的内容', clipboard: 'before' }, typed);
+    await page.selectOption('#localeSelect', 'en');
+    await page.click('#validateCreditBtn');
+    assert.equal((await creditSide(page)).error, english);
+    await page.selectOption('#localeSelect', 'zh');
+  }
+  assert.equal(await page.$$eval('#view-validate b', (elements) => elements.length), 0);
+  await page.click('#validateCreditClear');
+  assert.deepEqual(await creditSide(page), { rows: [], ok: null, error: null, warnings: [] });
+  assert.equal(await page.inputValue('#validateCreditInput'), '');
 });
