@@ -1,5 +1,5 @@
 // What tool modules use from the shell.
-export { translate, getLocale } from './i18n.js';
+export { translate, translateCount, getLocale } from './i18n.js';
 export { showToast } from './toast.js';
 export { copyText } from './clipboard.js';
 export { bindSingleInputTool } from './single-input.js';

@@ -52,6 +52,14 @@ export function chineseText(key) {
   return Object.hasOwn(zh, key) ? zh[key] : String(key);
 }
 
+/**
+ * The text of a count, from `oneKey` when the count is 1 and from `otherKey` otherwise,
+ * filled with the count: translateCount('calReminderOffOne', 'calReminderOff', 3) → "3 days off".
+ */
+export function translateCount(oneKey, otherKey, count) {
+  return translate(count === 1 ? oneKey : otherKey, count);
+}
+
 function eachBound(root, attribute, apply) {
   for (const element of root.querySelectorAll(`[${attribute}]`)) {
     const key = element.getAttribute(attribute);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calendar/lunar/calendar_argument.hpp"
+#include "calendar/lunar/grid_step.hpp"
 #include "calendar/lunar/lunar_day.hpp"
 #include "calendar/lunar/lunar_month.hpp"
 #include "calendar/lunar/lunar_year.hpp"
@@ -600,9 +601,10 @@ val validateSolarDayJs(double year, double month, double day) {
 }
 
 // {weekCount, cells}: the rows of a month from Sunday, 7 cells a row, each the day
-// record with `inMonth`; a day outside the years 1..9999 is null. Null for an
-// invalid month.
-val monthCellsJs(double year, double month) {
+// record with `inMonth` and what `addFields(cell, day)` adds; a day outside the years
+// 1..9999 is null. Null for an invalid month.
+template <class AddFields>
+val monthCellsWith(double year, double month, AddFields addFields) {
   const std::optional<int> y = wholeArgument(year, ErrorCode::invalidSolarYear);
   const std::optional<int> m = wholeArgument(month, ErrorCode::invalidSolarMonth);
   if (!y || !m) return val::null();
@@ -618,6 +620,7 @@ val monthCellsJs(double year, double month) {
       if (day) {
         cell = dayRecordJs(*day);
         cell.set(inMonth, day->getYear() == *y && day->getMonth() == *m);
+        addFields(cell, *day);
       }
       cells.set(index++, cell);
     }
@@ -626,6 +629,10 @@ val monthCellsJs(double year, double month) {
   out.set("weekCount", static_cast<int>(weeks->size()));
   out.set("cells", cells);
   return out;
+}
+
+val monthCellsJs(double year, double month) {
+  return monthCellsWith(year, month, [](val&, const SolarDay&) {});
 }
 
 val lunarMonthRecordJs(const LunarMonth& month) {
@@ -724,6 +731,19 @@ val holidayInfoJs(const std::optional<tallyfold::HolidayInfo>& info) {
 
 val overrideJs(std::optional<tallyfold::OverrideMode> mode) {
   return mode ? val(std::string(tallyfold::overrideModeName(*mode))) : val::null();
+}
+
+// The month grid's cells, each with its date key, holiday and override looked up by the
+// day the cell itself names: before October 1582 the grid follows the Julian calendar,
+// so a count of days from the first cell would pair cells with other days' data.
+val monthGridJs(const HolidayStore& store, double year, double month) {
+  const val ymdKey("ymd"), holidayKey("holiday"), overrideKey("override");
+  return monthCellsWith(year, month, [&](val& cell, const SolarDay& day) {
+    const std::string ymd = tallyfold::formatYmd(day.getYear(), day.getMonth(), day.getDay());
+    cell.set(holidayKey, holidayInfoJs(tallyfold::getHolidayInfo(store, day.getYear(), day.getMonth(), day.getDay())));
+    cell.set(overrideKey, overrideJs(tallyfold::getOverride(store, ymd)));
+    cell.set(ymdKey, ymd);
+  });
 }
 
 val getHolidayInfoJs(const HolidayStore& store, int year, int month, int day) {
@@ -881,6 +901,7 @@ EMSCRIPTEN_BINDINGS(holidays_and_dates) {
       .function("storedOverridesState", &storedOverridesStateJs)
       .function("getUpcomingHolidays", &getUpcomingHolidaysJs)
       .function("getHolidayDays", &getHolidayDaysJs)
+      .function("monthGrid", &monthGridJs)
       .function("countWorkdays", &countWorkdaysJs)
       .function("dateDiffSummary", &dateDiffSummaryJs)
       .function("dueDate", &dueDateJs);
@@ -1258,4 +1279,55 @@ EMSCRIPTEN_BINDINGS(holiday_import) {
   function("restoreBuiltinHolidayTable", &restoreBuiltinHolidayTableJs);
   function("importedHolidayYears", &importedHolidayYearsJs);
   function("uncoveredHolidayYears", &uncoveredHolidayYearsJs);
+}
+
+namespace {
+
+// Whether the calendar should say that a year's arrangement is missing.
+bool holidayYearMissingJs(const tallyfold::HolidayStore& store, int year) {
+  return tallyfold::awaitsHolidayData(store.table(), year);
+}
+
+// Of today's year and the next, those no table covers, as runs: ["2027"], or [].
+val uncoveredHolidayYearsAheadJs(const tallyfold::HolidayStore& store, int year, int month, int day) {
+  const tallyfold::CivilDate today{year, month, day};
+  if (!tallyfold::isValidCivilDate(today)) return val::array();
+  return stringsJs(tallyfold::yearRuns(tallyfold::uncoveredYearsAhead(store.table(), today)));
+}
+
+// The days the user has marked, for the settings to name what clearing them removes.
+int holidayMarkCountJs(const tallyfold::HolidayStore& store) {
+  return static_cast<int>(store.overrides().markedDayCount());
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(holiday_coverage) {
+  function("holidayMarkCount", &holidayMarkCountJs);
+  function("holidayYearMissing", &holidayYearMissingJs);
+  function("uncoveredHolidayYearsAhead", &uncoveredHolidayYearsAheadJs);
+}
+
+namespace {
+
+// {year, month, day} of the day a key moves a month grid's focus to, or null: `move` is
+// "day", "week", "month", "weekStart" or "weekEnd", `n` the count (negative back).
+val solarDayStepJs(double year, double month, double day, const std::string& move, double n) {
+  const std::optional<SolarDay> from = solarDayOf(year, month, day);
+  const std::optional<tallyfold::GridMove> gridMove = tallyfold::gridMoveFromName(move);
+  const std::optional<int> steps = wholeArgument(n, ErrorCode::invalidDays);
+  if (!from || !gridMove || !steps) return val::null();
+  const std::optional<SolarDay> to = tallyfold::gridStep(*from, *gridMove, *steps);
+  if (!to) return val::null();
+  val out = val::object();
+  out.set(calendarKeys().year, to->getYear());
+  out.set(calendarKeys().month, to->getMonth());
+  out.set(calendarKeys().day, to->getDay());
+  return out;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(month_grid_keys) {
+  function("solarDayStep", &solarDayStepJs);
 }

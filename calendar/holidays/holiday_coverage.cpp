@@ -4,6 +4,8 @@
 #include <map>
 #include <tuple>
 
+#include "calendar/holidays/holiday_notice.hpp"
+
 namespace tallyfold {
 namespace {
 
@@ -48,6 +50,15 @@ std::vector<int> uncoveredYears(const HolidayTable& table, CivilDate a, CivilDat
     if (!covered.contains(year)) years.push_back(year);
   }
   return years;
+}
+
+std::vector<int> uncoveredYearsAhead(const HolidayTable& table, CivilDate today) {
+  return uncoveredYears(table, today, {today.year + 1, 12, 31});
+}
+
+bool awaitsHolidayData(const HolidayTable& table, int year) {
+  static const int firstBuiltinYear = *coveredYears(HolidayTable()).begin();
+  return year >= firstBuiltinYear && year <= maxNoticeYear && !coveredYears(table).contains(year);
 }
 
 std::vector<std::string> yearRuns(const std::vector<int>& years) {

@@ -21,6 +21,15 @@ std::vector<int> importedYears(const HolidayTable& table);
 // The years from the earlier day's to the later day's that the table does not cover.
 std::vector<int> uncoveredYears(const HolidayTable& table, CivilDate a, CivilDate b);
 
+// Of today's year and the next, the years the table does not cover: the reason a list
+// of coming holidays runs short.
+std::vector<int> uncoveredYearsAhead(const HolidayTable& table, CivilDate today);
+
+// Whether the calendar should say a year's arrangement is missing: a year from the
+// built-in table's first to the last a notice can name, which the table does not
+// cover. Years before the statutory table began have no arrangement to import.
+bool awaitsHolidayData(const HolidayTable& table, int year);
+
 // Ascending years as runs: {2001, 2027, 2028, 2029} gives {"2001", "2027–2029"}.
 std::vector<std::string> yearRuns(const std::vector<int>& years);
 

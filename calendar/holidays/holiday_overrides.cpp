@@ -19,4 +19,10 @@ void OrderedKeySet::remove(std::string_view key) {
   std::erase(keys_, key);
 }
 
+std::size_t HolidayOverrides::markedDayCount() const {
+  const auto onlyWork = std::count_if(work.keys().begin(), work.keys().end(),
+                                      [this](const std::string& key) { return !rest.contains(key); });
+  return rest.keys().size() + static_cast<std::size_t>(onlyWork);
+}
+
 }  // namespace tallyfold

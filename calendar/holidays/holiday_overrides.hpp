@@ -1,6 +1,7 @@
 #pragma once
 // The user's corrections: two ordered sets of date keys, the days marked as rest
 // days and the days marked as workdays, each in order of insertion.
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
@@ -27,6 +28,9 @@ struct HolidayOverrides {
   OrderedKeySet rest;
   OrderedKeySet work;
   bool empty() const { return rest.empty() && work.empty(); }
+  // The days that carry a mark: a day in both sets (only stored text edited by hand
+  // puts it there) is one day.
+  std::size_t markedDayCount() const;
 };
 
 }  // namespace tallyfold

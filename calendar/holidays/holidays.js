@@ -80,6 +80,30 @@ export function setOverride(ymd, mode) {
   return { ok: true };
 }
 
+function removeStored(key) {
+  try {
+    localStorage.removeItem(key);
+  } catch {
+    // A storage that refuses removal still leaves the change in force for this run.
+  }
+}
+
+/** Drops every user mark, in memory and in storage; the holiday table stays as it is. */
+export function clearOverrides() {
+  holidayStore.resetOverrides();
+  removeStored(overridesKey);
+  announceChange();
+  return { ok: true };
+}
+
+/** Puts the built-in table back in force at once and forgets the stored imported one; marks stay. */
+export function removeImportedHolidays() {
+  engine.restoreBuiltinHolidayTable(holidayStore);
+  removeStored(tableKey);
+  announceChange();
+  return { ok: true };
+}
+
 /**
  * Drops every override and the stored replacement table, and puts the built-in table
  * back in force at once, so no imported day outlives the reset.
@@ -87,15 +111,15 @@ export function setOverride(ymd, mode) {
 export function resetOverrides() {
   holidayStore.resetOverrides();
   engine.restoreBuiltinHolidayTable(holidayStore);
-  for (const key of [overridesKey, tableKey]) {
-    try {
-      localStorage.removeItem(key);
-    } catch {
-      // A storage that refuses removal still leaves the sets empty for this run.
-    }
-  }
+  removeStored(overridesKey);
+  removeStored(tableKey);
   announceChange();
   return { ok: true };
+}
+
+/** How many days carry a user mark. */
+export function overrideCount() {
+  return engine.holidayMarkCount(holidayStore);
 }
 
 export function hasOverrides() {
@@ -126,12 +150,21 @@ export function getUpcomingHolidays(count = 5, today = todayParts()) {
 }
 
 /**
- * What a month grid shows of `count` days from the given one, in one call:
- * getHolidayDays(2026, 2, 1, 42) → [{ ymd, weekday, holiday, override, isWorkday }],
+ * What `count` days from the given one are, in one call:
+ * getHolidayDays(2026, 2, 1, 1) → [{ ymd, weekday, holiday, override, isWorkday }],
  * `weekday` 0 for Sunday, `holiday` as getHolidayInfo gives it.
  */
 export function getHolidayDays(year, month, day, count) {
   return holidayStore.getHolidayDays(whole(year), whole(month), whole(day), whole(count));
+}
+
+/**
+ * A month grid in one call: getMonthGrid(2026, 6) → { weekCount, cells }, the cells of
+ * engine.monthCells each with the `ymd`, `holiday` and `override` of the day it names;
+ * null for a month outside the years 1–9999.
+ */
+export function getMonthGrid(year, month) {
+  return holidayStore.monthGrid(year, month);
 }
 
 /**
@@ -173,6 +206,23 @@ export function applyHolidayNotice(text, yearField) {
 /** The years the table in force holds beyond the built-in ones, as runs: ["2027"], or []. */
 export function importedHolidayYears() {
   return engine.importedHolidayYears(holidayStore);
+}
+
+/**
+ * Whether a year's arrangement is missing from the table in force, for a year one could
+ * exist for (2001 to 9998): holidayYearMissing(2027) → true with the built-in table,
+ * holidayYearMissing(1990) → false.
+ */
+export function holidayYearMissing(year) {
+  return engine.holidayYearMissing(holidayStore, whole(year));
+}
+
+/**
+ * Of today's year and the next, the years no holiday table covers, as runs: on
+ * 12 June 2026 with the built-in table ["2027"]; [] when both are covered.
+ */
+export function uncoveredHolidayYearsAhead(today = todayParts()) {
+  return engine.uncoveredHolidayYearsAhead(holidayStore, whole(today.year), whole(today.month), whole(today.day));
 }
 
 /**

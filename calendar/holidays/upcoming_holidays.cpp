@@ -8,11 +8,17 @@
 namespace tallyfold {
 namespace {
 
-// The walk looks for 1 January records no further than this year.
+// The walk looks for 1 January records up to this year, or up to the table's last year
+// when an imported arrangement reaches further.
 constexpr int lastYearSearched = 2030;
 
+int lastYearOf(const HolidayTable& table) {
+  return table.records().empty() ? lastYearSearched : std::max(lastYearSearched, table.records().back().day.year);
+}
+
 std::optional<HolidayTable::Position> firstOfJanuary(const HolidayTable& table, int fromYear) {
-  for (int year = fromYear; year <= lastYearSearched; ++year) {
+  const int lastYear = lastYearOf(table);
+  for (int year = fromYear; year <= lastYear; ++year) {
     if (const auto position = table.find({year, 1, 1})) return position;
   }
   return std::nullopt;
@@ -41,7 +47,7 @@ std::vector<UpcomingHoliday> getUpcomingHolidays(const HolidayStore& store, Civi
     const DayNumber serial = daysFromCivil(record.day);
     const bool sameAsLast = !entries.empty() && entries.back().name == record.name();
     if (!record.isWork && serial > todaySerial && !sameAsLast) {
-      entries.push_back({record.name(), std::max(0, serial - todaySerial - 1), restDaysFrom(table, *position),
+      entries.push_back({record.name(), serial - todaySerial, restDaysFrom(table, *position),
                          formatYmd(record.day)});
     }
     const auto next = table.step(*position, 1);

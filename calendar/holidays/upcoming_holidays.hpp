@@ -12,7 +12,7 @@ namespace tallyfold {
 
 struct UpcomingHoliday {
   std::string_view name;
-  int daysUntil;  // whole days strictly between today and the first day, >= 0
+  int daysUntil;  // calendar days from today to the first day: 1 is tomorrow
   int duration;   // rest days of the holiday from its first day on
   std::string startYmd;
   friend bool operator==(const UpcomingHoliday&, const UpcomingHoliday&) = default;

@@ -1,11 +1,17 @@
 // The calendar view: a browsable month grid, the selected day's details and the
 // coming public holidays, redrawn on every move, language change and holiday change.
 import { engine } from '/assets/shell/engine.js';
-import { fillMetaRows, setText, textElement, translate } from '/assets/shell/helpers.js';
 import {
-  formatYmd, getUpcomingHolidays, hasOverrides, parseYmd, todayParts,
+  fillMetaRows, setText, textElement, translate, translateCount,
+} from '/assets/shell/helpers.js';
+import {
+  formatYmd, getUpcomingHolidays, hasOverrides, holidayYearMissing, parseYmd, todayParts,
+  uncoveredHolidayYearsAhead,
 } from '/assets/calendar/holidays/holidays.js';
 import { buildDayMeta, formatMonthTitle, getWeekdayLabels, renderMonthGrid } from './month-grid.js';
+import {
+  dateKeyText, dayName, holidayText, lunarDateText, solarDateText, weekdayText,
+} from './day-text.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -13,26 +19,22 @@ const byId = (id) => document.getElementById(id);
 // four digits long, so it would not parse back.
 const state = { year: 0, month: 0, selected: null, selectedYmd: '' };
 
+const REMINDER_COUNT = 5;
+
 function hintParagraph(key) {
   return textElement('p', 'hint', translate(key));
 }
 
-function holidayText(holiday) {
-  const name = holiday.custom
-    ? translate(holiday.isWork ? 'calCustomWorkday' : 'calCustomRest')
-    : holiday.name;
-  return `${name} · ${translate(holiday.isWork ? 'calBadgeWork' : 'calBadgeRest')}`;
-}
-
-function detailRows(meta) {
+// `solarDay` is the engine's record of the day, `meta` its DayMeta.
+function detailRows(meta, solarDay) {
   const rows = [
-    { label: translate('calSolar'), value: meta.solarLabel, valueClass: 'tallyfold-highlight' },
-    { label: translate('calLunar'), value: meta.lunarFull },
-    { label: translate('calWeekday'), value: meta.weekName },
+    { label: translate('calSolar'), value: solarDateText(solarDay), valueClass: 'tallyfold-highlight' },
+    { label: translate('calLunar'), value: lunarDateText(solarDay) },
+    { label: translate('calWeekday'), value: weekdayText(solarDay) },
   ];
   if (meta.holiday) rows.push({ label: translate('calHoliday'), value: holidayText(meta.holiday) });
-  if (meta.term) rows.push({ label: translate('calTerm'), value: meta.term });
-  if (meta.festival) rows.push({ label: translate('calFestival'), value: meta.festival });
+  if (meta.term) rows.push({ label: translate('calTerm'), value: dayName(meta.term) });
+  if (meta.festival) rows.push({ label: translate('calFestival'), value: dayName(meta.festival) });
   return rows;
 }
 
@@ -47,7 +49,7 @@ function renderDetail() {
   }
   const list = document.createElement('dl');
   list.className = 'meta-table';
-  fillMetaRows(list, detailRows(buildDayMeta(solarDay)));
+  fillMetaRows(list, detailRows(buildDayMeta(solarDay), solarDay));
   body.replaceChildren(list);
 }
 
@@ -59,12 +61,22 @@ function renderNavigation() {
   if (next) next.disabled = engine.solarMonthNext(state.year, state.month, 1) === null;
 }
 
+// A month without holiday marks reads as a month without holidays unless it says why.
+function renderCoverage() {
+  const line = byId('calendarCoverage');
+  if (!line) return;
+  const missing = holidayYearMissing(state.year);
+  setText(line, missing ? translate('calHolidaysMissing', state.year) : '');
+  line.hidden = !missing;
+}
+
 function renderView() {
   const grid = byId('calendarGrid');
   const title = byId('calendarTitle');
   const weekdays = byId('calendarWeekdays');
   if (!grid || !title || !weekdays) return;
   setText(title, formatMonthTitle(state.year, state.month));
+  renderCoverage();
   weekdays.replaceChildren(...getWeekdayLabels().map((label) => textElement('span', '', label)));
   renderMonthGrid(grid, {
     year: state.year,
@@ -72,6 +84,11 @@ function renderView() {
     selectedYmd: state.selectedYmd,
     onDaySelect: (meta) => {
       select(meta);
+      renderView();
+    },
+    onNavigate: ({ year, month }) => {
+      state.year = year;
+      state.month = month;
       renderView();
     },
   });
@@ -96,11 +113,12 @@ function reminderButton(entry) {
   button.type = 'button';
   button.className = 'cal-reminder-item';
   button.setAttribute('data-ymd', entry.startYmd);
-  const days = entry.daysUntil <= 0 ? translate('calReminderSoon') : translate('calReminderDays', entry.daysUntil);
+  const days = entry.daysUntil === 1 ? translate('calReminderTomorrow') : translate('calReminderDays', entry.daysUntil);
   button.append(
-    textElement('span', 'cal-reminder-name', entry.name),
+    textElement('span', 'cal-reminder-name', dayName(entry.name)),
     textElement('span', 'cal-reminder-days', days),
-    textElement('span', 'cal-reminder-duration', translate('calReminderOff', entry.duration)),
+    textElement('span', 'cal-reminder-date', dateKeyText(entry.startYmd)),
+    textElement('span', 'cal-reminder-duration', translateCount('calReminderOffOne', 'calReminderOff', entry.duration)),
   );
   button.addEventListener('click', () => {
     const parts = parseYmd(entry.startYmd);
@@ -109,11 +127,20 @@ function reminderButton(entry) {
   return button;
 }
 
+// A list cut short by a year the table lacks says so, in place of "no upcoming holidays".
 function renderReminders() {
   const list = byId('calendarReminderList');
   if (!list) return;
-  const upcoming = getUpcomingHolidays(5, todayParts());
-  list.replaceChildren(...(upcoming.length === 0 ? [hintParagraph('calReminderEmpty')] : upcoming.map(reminderButton)));
+  const today = todayParts();
+  const upcoming = getUpcomingHolidays(REMINDER_COUNT, today);
+  const missing = upcoming.length < REMINDER_COUNT ? uncoveredHolidayYearsAhead(today) : [];
+  const items = upcoming.map(reminderButton);
+  if (missing.length > 0) {
+    items.push(textElement('p', 'hint', translate('calHolidaysMissing', missing.join(translate('holidayListSeparator')))));
+  } else if (upcoming.length === 0) {
+    items.push(hintParagraph('calReminderEmpty'));
+  }
+  list.replaceChildren(...items);
 }
 
 function renderHolidayLabel() {

@@ -4,7 +4,12 @@
 import { engine } from '/assets/shell/engine.js';
 import { setText, textElement, translate } from '/assets/shell/helpers.js';
 import { formatYmd, parseYmd, todayParts } from '/assets/calendar/holidays/holidays.js';
-import { buildDayMeta, formatMonthTitle, getWeekdayLabels, renderMonthGrid } from './month-grid.js';
+import {
+  buildDayMeta, focusMonthGrid, formatMonthTitle, getWeekdayLabels, renderMonthGrid,
+} from './month-grid.js';
+import {
+  dayName, holidayText, lunarDateText, solarDateText, weekdayText,
+} from './day-text.js';
 
 // The selected day is kept as numbers too: the key of a year below 1000 does not parse back.
 const state = {
@@ -19,13 +24,6 @@ function actionButton(className, attributes, text) {
   button.type = 'button';
   for (const [name, value] of Object.entries(attributes)) button.setAttribute(name, value);
   return button;
-}
-
-function holidayText(holiday) {
-  const name = holiday.custom
-    ? translate(holiday.isWork ? 'calCustomWorkday' : 'calCustomRest')
-    : holiday.name;
-  return `${name} · ${translate(holiday.isWork ? 'calBadgeWork' : 'calBadgeRest')}`;
 }
 
 function detailRow(labelKey, value) {
@@ -44,12 +42,12 @@ function renderDetail() {
   }
   const meta = buildDayMeta(solarDay);
   const rows = [
-    detailRow('calSolar', meta.solarLabel),
-    detailRow('calLunar', meta.lunarFull),
-    detailRow('calWeekday', meta.weekName),
+    detailRow('calSolar', solarDateText(solarDay)),
+    detailRow('calLunar', lunarDateText(solarDay)),
+    detailRow('calWeekday', weekdayText(solarDay)),
   ];
   if (meta.holiday) rows.push(detailRow('calHoliday', holidayText(meta.holiday)));
-  if (meta.term) rows.push(detailRow('calTerm', meta.term));
+  if (meta.term) rows.push(detailRow('calTerm', dayName(meta.term)));
   picker.detail.replaceChildren(...rows);
 }
 
@@ -75,8 +73,16 @@ function renderMonth() {
       select(meta);
       renderMonth();
       renderDetail();
-      // The clicked cell was redrawn, so the focus goes to its successor.
-      picker.grid.querySelector('.is-selected')?.focus();
+    },
+    // Enter on a day is OK for that day.
+    onDayEnter: (meta) => {
+      select(meta);
+      confirm();
+    },
+    onNavigate: ({ year, month }) => {
+      state.year = year;
+      state.month = month;
+      renderMonth();
     },
   });
   // The engine builds no month before January of year 1 or after December 9999.
@@ -249,7 +255,9 @@ export function openDatePicker(field, options = {}) {
   if (parsed) select(parsed);
   picker.backdrop.hidden = false;
   render();
+  // On the selected day (or today, or the month's first day), where the arrows start.
   picker.dialog.focus();
+  focusMonthGrid(picker.grid);
 }
 
 // F4 alone, or Alt with the down arrow; never while an input method is composing, and

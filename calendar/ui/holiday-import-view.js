@@ -5,6 +5,7 @@
 import { fillTableBody, setText, showToast, textElement, translate } from '/assets/shell/helpers.js';
 import { applyHolidayNotice, previewHolidayNotice } from '/assets/calendar/holidays/holidays.js';
 import { getWeekdayLabels } from './month-grid.js';
+import { dayName } from './day-text.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -71,7 +72,7 @@ function dayRow(day, weekdays) {
     day.ymd,
     weekdays[day.weekday],
     { text: translate(day.isWork ? 'calLegendWork' : 'calLegendRest'), className: day.isWork ? 'import-work' : 'import-rest' },
-    day.name,
+    dayName(day.name),
     { text: day.warnings.map((code) => translate(keyOf(warningKeys, code))).join(translate('holidayListSeparator')),
       className: 'import-note' },
   ];

@@ -3,17 +3,15 @@
 // weekday header. Every date and name comes from the engine and the holiday store.
 import { engine } from '/assets/shell/engine.js';
 import { getLocale, textElement, translate } from '/assets/shell/helpers.js';
-import { formatYmd, getHolidayDays, getHolidayInfo, todayParts } from '/assets/calendar/holidays/holidays.js';
-
-const englishWeekdays = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
-const chineseWeekdays = ['日', '一', '二', '三', '四', '五', '六'];
+import { formatYmd, getHolidayInfo, getMonthGrid, todayParts } from '/assets/calendar/holidays/holidays.js';
+import { CHINESE_WEEKDAYS, ENGLISH_WEEKDAYS, lunarCellText } from './day-text.js';
 
 // UTC, so the month of the first day never shifts with the machine's time zone.
 const englishMonthName = new Intl.DateTimeFormat('en', { month: 'long', timeZone: 'UTC' });
 
 /** Seven labels from Sunday in the current language: "Sun" … "Sat" or "日" … "六". */
 export function getWeekdayLabels() {
-  return [...(getLocale() === 'en' ? englishWeekdays : chineseWeekdays)];
+  return [...(getLocale() === 'en' ? ENGLISH_WEEKDAYS : CHINESE_WEEKDAYS)];
 }
 
 /** formatMonthTitle(2026, 6) → "June 2026" in English, "2026年6月" in Chinese; "" for no such month. */
@@ -28,22 +26,23 @@ export function formatMonthTitle(year, month) {
 }
 
 /**
- * DayMeta of an engine day record (engine.solarDayInfo or a cell of engine.monthCells):
+ * DayMeta of an engine day record (engine.solarDayInfo, or a cell of getMonthGrid, which
+ * carries its own `ymd` and `holiday`):
  * { year, month, day, ymd, solarLabel, lunarShort, lunarFull, weekName, holiday, isWeekend, term, festival }.
- * `holidayDay` is the day's entry of getHolidayDays when the caller fetched a whole month.
  */
-export function buildDayMeta(solarDay, holidayDay) {
+export function buildDayMeta(solarDay) {
   const { year, month, day } = solarDay;
+  const hasHoliday = Object.hasOwn(solarDay, 'holiday');
   return {
     year,
     month,
     day,
-    ymd: holidayDay ? holidayDay.ymd : formatYmd(year, month, day),
+    ymd: solarDay.ymd ?? formatYmd(year, month, day),
     solarLabel: solarDay.solarLabel,
     lunarShort: solarDay.lunarShort ?? '',
     lunarFull: solarDay.lunarFull ?? '',
     weekName: solarDay.weekName,
-    holiday: (holidayDay ? holidayDay.holiday : getHolidayInfo(year, month, day)) ?? null,
+    holiday: (hasHoliday ? solarDay.holiday : getHolidayInfo(year, month, day)) ?? null,
     isWeekend: solarDay.isWeekend,
     term: solarDay.term ?? null,
     festival: solarDay.festival ?? null,
@@ -60,16 +59,60 @@ function cellClasses(meta, inMonth, todayYmd, selectedYmd) {
   return classes.join(' ');
 }
 
-function dayButton(cell, meta, classes, onDaySelect) {
+// The keys that move a grid's focus: [engine move, count].
+const focusMoves = Object.freeze({
+  ArrowLeft: ['day', -1],
+  ArrowRight: ['day', 1],
+  ArrowUp: ['week', -1],
+  ArrowDown: ['week', 1],
+  PageUp: ['month', -1],
+  PageDown: ['month', 1],
+  Home: ['weekStart', 0],
+  End: ['weekEnd', 0],
+});
+
+const cellOf = (container, ymd) => container.querySelector(`[data-ymd="${ymd}"]`);
+
+// A redraw replaces the cells: the focus goes to the new cell of the same day.
+function refocus(container, ymd) {
+  const cell = cellOf(container, ymd);
+  if (!cell) return;
+  for (const other of container.querySelectorAll('[data-ymd]')) other.tabIndex = other === cell ? 0 : -1;
+  cell.focus();
+}
+
+// Moves the focus to the day a key names, showing that day's month first when it lies
+// in another month than the one drawn (onNavigate redraws the grid).
+function moveFocus(container, meta, key, grid) {
+  const [move, count] = focusMoves[key];
+  const target = engine.solarDayStep(meta.year, meta.month, meta.day, move, count);
+  if (!target) return;
+  const ymd = formatYmd(target.year, target.month, target.day);
+  if ((target.year !== grid.year || target.month !== grid.month) && grid.onNavigate) grid.onNavigate(target);
+  refocus(container, ymd);
+}
+
+function dayButton(container, cell, meta, classes, grid) {
   const button = document.createElement('button');
   button.type = 'button';
   button.className = classes;
+  button.tabIndex = -1;
   button.setAttribute('data-ymd', meta.ymd);
-  button.append(textElement('span', 'tf-cal-day', String(meta.day)), textElement('span', 'tf-cal-lunar', meta.lunarShort));
+  button.append(textElement('span', 'tf-cal-day', String(meta.day)), textElement('span', 'tf-cal-lunar', lunarCellText(cell)));
   if (meta.holiday) {
     button.append(textElement('span', 'tf-cal-badge', translate(meta.holiday.isWork ? 'calBadgeWork' : 'calBadgeRest')));
   }
-  if (onDaySelect) button.addEventListener('click', () => onDaySelect(meta, cell));
+  if (grid.onDaySelect) button.addEventListener('click', () => grid.onDaySelect(meta, cell));
+  button.addEventListener('keydown', (event) => {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    if (Object.hasOwn(focusMoves, event.key) && !event.shiftKey) {
+      event.preventDefault();
+      moveFocus(container, meta, event.key, grid);
+    } else if (event.key === 'Enter' && grid.onDayEnter) {
+      event.preventDefault();
+      grid.onDayEnter(meta, cell);
+    }
+  });
   return button;
 }
 
@@ -81,36 +124,53 @@ function emptyCell() {
   return element;
 }
 
-// The holiday entries of the month's existing days, in cell order, fetched in one call.
-function holidayDaysOf(cells) {
-  const first = cells.findIndex((cell) => cell !== null);
-  if (first < 0) return [];
-  const count = cells.filter((cell) => cell !== null).length;
-  const { year, month, day } = cells[first];
-  return [...new Array(first).fill(null), ...getHolidayDays(year, month, day, count)];
+// The one cell Tab reaches: the day that had the focus, else the selection, today or
+// the month's first day, whichever the grid shows first.
+function tabStopOf(container, ymds) {
+  for (const ymd of ymds) {
+    const cell = ymd ? cellOf(container, ymd) : null;
+    if (cell) return cell;
+  }
+  return container.querySelector('[data-ymd]:not(.is-other-month)');
 }
 
 /**
  * Fills `container` with one month of day buttons, rows from Sunday:
  * renderMonthGrid(grid, { year: 2026, month: 6, selectedYmd: '2026-06-12', onDaySelect(meta, solarDay) {} }).
+ * The keyboard moves between days (arrows a day or a week, Page Up/Down a month, Home/End
+ * the week's ends); a move into another month calls `onNavigate({ year, month, day })`,
+ * which shows that month. `onDayEnter(meta, solarDay)`, when given, is what Enter on a
+ * day does instead of a click. A grid that had the focus keeps it on the same day
+ * across redraws.
  * Gives the number of rows drawn, 0 for a month outside the years 1–9999.
  */
-export function renderMonthGrid(container, { year, month, selectedYmd = null, onDaySelect = null } = {}) {
+export function renderMonthGrid(container, {
+  year, month, selectedYmd = null, onDaySelect = null, onNavigate = null, onDayEnter = null,
+} = {}) {
   if (!container) return 0;
   const today = todayParts();
   const todayYmd = formatYmd(today.year, today.month, today.day);
-  const grid = engine.monthCells(year, month);
+  const focusedYmd = container.contains(document.activeElement) ? document.activeElement.dataset.ymd : null;
+  const grid = getMonthGrid(year, month);
   const cells = grid ? grid.cells : [];
-  const holidayDays = holidayDaysOf(cells);
+  const options = { year, month, onDaySelect, onNavigate, onDayEnter };
   const fragment = document.createDocumentFragment();
-  cells.forEach((cell, index) => {
+  for (const cell of cells) {
     if (cell === null) {
       fragment.append(emptyCell());
-      return;
+      continue;
     }
-    const meta = buildDayMeta(cell, holidayDays[index]);
-    fragment.append(dayButton(cell, meta, cellClasses(meta, cell.inMonth, todayYmd, selectedYmd), onDaySelect));
-  });
+    const meta = buildDayMeta(cell);
+    fragment.append(dayButton(container, cell, meta, cellClasses(meta, cell.inMonth, todayYmd, selectedYmd), options));
+  }
   container.replaceChildren(fragment);
+  const stop = tabStopOf(container, [focusedYmd, selectedYmd, todayYmd]);
+  if (stop) stop.tabIndex = 0;
+  if (stop && focusedYmd && stop.dataset.ymd === focusedYmd) stop.focus();
   return grid ? grid.weekCount : 0;
+}
+
+/** Moves the focus to the grid's one Tab stop: the selected day, today or the month's first day. */
+export function focusMonthGrid(container) {
+  container?.querySelector('[data-ymd][tabindex="0"]')?.focus();
 }

@@ -1,10 +1,11 @@
-// The holiday settings view: which holiday data is in force, a way back to the built-in
-// table, and a month grid on which the user marks days off and workdays of their own.
+// The holiday settings view: which holiday data is in force, clearing the user's marks
+// and removing an imported arrangement (each after a confirmation that names what goes),
+// and a month grid on which the user marks days off and workdays of their own.
 import { engine } from '/assets/shell/engine.js';
-import { setText, showToast, textElement, translate } from '/assets/shell/helpers.js';
+import { setText, showToast, textElement, translate, translateCount } from '/assets/shell/helpers.js';
 import {
-  builtinHolidayYears, getOverride, getStoredOverridesState, hasOverrides, importedHolidayYears, parseYmd,
-  resetOverrides, setOverride, todayParts,
+  builtinHolidayYears, clearOverrides, getOverride, getStoredOverridesState, importedHolidayYears, overrideCount,
+  parseYmd, removeImportedHolidays, setOverride, todayParts,
 } from '/assets/calendar/holidays/holidays.js';
 import { initHolidayImport } from './holiday-import-view.js';
 import { formatMonthTitle, getWeekdayLabels, renderMonthGrid } from './month-grid.js';
@@ -15,7 +16,10 @@ const userMarkClass = { rest: 'is-user-rest', work: 'is-user-work' };
 
 // `storedTextReplaced`: whether a change has written over the overrides text read at
 // start; until then a text that was read only in part is still there to lose.
-const state = { year: 0, month: 0, mode: 'rest', storedTextReplaced: false };
+// `pending`: the removal the confirmation asks about, "marks" or "import", or null.
+const state = { year: 0, month: 0, mode: 'rest', storedTextReplaced: false, pending: null };
+
+const importedYearsText = () => importedHolidayYears().join(translate('holidayListSeparator'));
 
 function setMode(mode) {
   state.mode = mode;
@@ -27,21 +31,79 @@ function storedTextAtRisk() {
   return !state.storedTextReplaced && (stored === 'unreadable' || stored === 'partlyRead');
 }
 
+function statusText(marks, importedYears) {
+  const parts = [];
+  if (importedYears) parts.push(translate('settingsHolidayStatusImported', importedYears));
+  if (marks > 0) parts.push(translateCount('settingsHolidayStatusCustomOne', 'settingsHolidayStatusCustom', marks));
+  return parts.length > 0 ? parts.join(translate('holidayListSeparator')) : translate('settingsHolidayStatusDefault');
+}
+
 function renderStatus() {
   const source = byId('settingsHolidaySource');
   const status = byId('settingsHolidayStatus');
   if (!source || !status) return;
-  const custom = hasOverrides();
-  const imported = importedHolidayYears();
+  const marks = overrideCount();
+  const imported = importedYearsText();
   const builtin = translate('settingsHolidaySourceBuiltin', builtinHolidayYears);
-  setText(source, imported.length === 0 ? builtin
-    : translate('settingsHolidaySourceImported', builtin, imported.join(translate('holidayListSeparator'))));
-  setText(status, translate(custom ? 'settingsHolidayStatusCustom' : 'settingsHolidayStatusDefault'));
+  setText(source, imported ? translate('settingsHolidaySourceImported', builtin, imported) : builtin);
+  setText(status, statusText(marks, imported));
   const warning = byId('settingsHolidayStoredWarning');
   if (warning) warning.hidden = !storedTextAtRisk();
-  const reset = byId('settingsHolidayReset');
-  // Restoring the default also takes an imported year out.
-  if (reset) reset.disabled = !custom && imported.length === 0;
+  const clearMarks = byId('settingsHolidayClearMarks');
+  if (clearMarks) clearMarks.disabled = marks === 0;
+  const removeImport = byId('settingsHolidayRemoveImport');
+  if (removeImport) {
+    setText(removeImport, imported ? translate('settingsHolidayRemoveImport', imported) : '');
+    removeImport.hidden = !imported;
+  }
+  renderConfirm();
+}
+
+// The confirmation names what goes, as things stand when it is drawn; a change meanwhile
+// redraws it, and one that leaves nothing to remove closes it.
+function renderConfirm() {
+  const box = byId('settingsHolidayConfirm');
+  if (!box) return;
+  const marks = overrideCount();
+  const imported = importedYearsText();
+  if ((state.pending === 'marks' && marks === 0) || (state.pending === 'import' && !imported)) state.pending = null;
+  box.hidden = state.pending === null;
+  if (state.pending === null) return;
+  const marksPending = state.pending === 'marks';
+  setText(byId('settingsHolidayConfirmText'), marksPending
+    ? translateCount('settingsHolidayConfirmMarksOne', 'settingsHolidayConfirmMarks', marks)
+    : translate('settingsHolidayConfirmImport', imported, builtinHolidayYears));
+  setText(byId('settingsHolidayConfirmYes'),
+    translate(marksPending ? 'settingsHolidayConfirmClear' : 'settingsHolidayConfirmRemove'));
+}
+
+// The confirmation opens with Cancel focused, so a second Enter does not remove anything.
+function askToRemove(what) {
+  state.pending = what;
+  renderConfirm();
+  byId('settingsHolidayConfirmNo')?.focus();
+}
+
+function cancelRemoval() {
+  const asked = state.pending;
+  state.pending = null;
+  renderConfirm();
+  byId(asked === 'import' ? 'settingsHolidayRemoveImport' : 'settingsHolidayClearMarks')?.focus();
+}
+
+function confirmRemoval() {
+  const what = state.pending;
+  state.pending = null;
+  if (what === 'marks') {
+    const marks = overrideCount();
+    clearOverrides();
+    showToast(translateCount('settingsHolidayMarksClearedOne', 'settingsHolidayMarksCleared', marks));
+  } else if (what === 'import') {
+    const imported = importedYearsText();
+    removeImportedHolidays();
+    showToast(translate('settingsHolidayImportRemoved', imported));
+  }
+  renderConfirm();
 }
 
 // A second click in the same mode takes the mark off; the other mode replaces it.
@@ -80,7 +142,16 @@ function renderGrid() {
   if (!grid || !title || !weekdays) return;
   setText(title, formatMonthTitle(state.year, state.month));
   weekdays.replaceChildren(...getWeekdayLabels().map((label) => textElement('span', '', label)));
-  renderMonthGrid(grid, { year: state.year, month: state.month, onDaySelect: (meta) => markDay(meta.ymd) });
+  renderMonthGrid(grid, {
+    year: state.year,
+    month: state.month,
+    onDaySelect: (meta) => markDay(meta.ymd),
+    onNavigate: ({ year, month }) => {
+      state.year = year;
+      state.month = month;
+      renderGrid();
+    },
+  });
   markUserDays(grid);
   renderNavigation();
 }
@@ -100,11 +171,6 @@ function showToday() {
   renderGrid();
 }
 
-function restoreDefault() {
-  resetOverrides();
-  showToast(translate('settingsHolidayResetDone'));
-}
-
 /** Binds the holiday settings view; called once, on the view's first visit. */
 export function initSettings() {
   byId('settingsHolidayPrev')?.addEventListener('click', () => moveMonth(-1));
@@ -113,7 +179,13 @@ export function initSettings() {
   for (const button of modeButtons()) {
     button.addEventListener('click', () => setMode(button.dataset.holidayMode));
   }
-  byId('settingsHolidayReset')?.addEventListener('click', restoreDefault);
+  byId('settingsHolidayClearMarks')?.addEventListener('click', () => askToRemove('marks'));
+  byId('settingsHolidayRemoveImport')?.addEventListener('click', () => askToRemove('import'));
+  byId('settingsHolidayConfirmYes')?.addEventListener('click', confirmRemoval);
+  byId('settingsHolidayConfirmNo')?.addEventListener('click', cancelRemoval);
+  byId('settingsHolidayConfirm')?.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') cancelRemoval();
+  });
   document.addEventListener('localechange', () => {
     renderStatus();
     renderGrid();

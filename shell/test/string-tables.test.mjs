@@ -26,10 +26,13 @@ const boundKeys = sources.filter(({ file }) => file.endsWith('.html'))
 // The keys the modules look up by name: the quoted texts a translate(…) call's first
 // argument can be, so translate(mode === 'x' ? 'a' : 'b') names 'a' and 'b'.
 const withoutComments = (text) => text.replace(/\/\*[\s\S]*?\*\//g, '').replace(/^\s*\/\/.*$/gm, '');
+// translateCount(oneKey, otherKey, count) names both of its keys the same way.
 const lookedUpKeys = sources.filter(({ file }) => file.endsWith('.js'))
-  .flatMap(({ file, text }) => [...withoutComments(text).matchAll(/\btranslate\(([^(),]*)/g)]
-    .flatMap((call) => [...call[1].matchAll(/(?:^|[?:])\s*(?:'([^']*)'|"([^"]*)")/g)]
-      .map((quoted) => [file, quoted[1] ?? quoted[2]])));
+  .flatMap(({ file, text }) => [
+    ...withoutComments(text).matchAll(/\btranslate\(([^(),]*)/g),
+    ...[...withoutComments(text).matchAll(/\btranslateCount\(([^(),]*),([^(),]*)/g)].flatMap((call) => [[, call[1]], [, call[2]]]),
+  ].flatMap((call) => [...call[1].matchAll(/(?:^|[?:])\s*(?:'([^']*)'|"([^"]*)")/g)]
+    .map((quoted) => [file, quoted[1] ?? quoted[2]])));
 
 const quotedAnywhere = (key) => sources.some(({ text }) => text.includes(`'${key}'`) || text.includes(`"${key}"`)
   || text.includes(`\`${key}\``));

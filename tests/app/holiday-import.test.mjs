@@ -1,7 +1,7 @@
 // Bringing in the next year's holidays in the real app: the 2027 notice pasted into the
 // settings' import card, previewed and applied, shows at once in the calendar's badges,
 // the date calculator's workday counts and the holiday reminders, survives a restart on
-// the same data folder, and Restore default takes it out again.
+// the same data folder, and removing the imported arrangement takes it out again.
 // TALLYFOLD_APP_TEST_BINARY names the test build.
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
@@ -108,9 +108,10 @@ describe('importing a holiday notice in the app window', { timeout: 600_000 }, (
     }, 'the import after a restart');
   });
 
-  test('Restore default takes the import out at once and for good', async () => {
+  test('removing the imported arrangement takes it out at once and for good', async () => {
     await open('settings');
-    await click('#settingsHolidayReset');
+    await click('#settingsHolidayRemoveImport');
+    await click('#settingsHolidayConfirmYes');
     await recalculate();
     const restored = {
       source: '内置（2001–2026）', reminders: [], calendarTitle: '2027年2月', springFestival: 'tf-cal-cell is-weekend|',

@@ -1,6 +1,6 @@
 // The user's own holiday marks in the real app: marking an ordinary Tuesday as a day off
 // in the settings shows at once in the calendar and in the date calculations, survives a
-// restart on the same data folder, and Restore default takes all of it back.
+// restart on the same data folder, and Clear my marks takes all of it back.
 // TALLYFOLD_APP_TEST_BINARY names the test build.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
@@ -60,7 +60,7 @@ describe('holiday marks in the app window', { timeout: 600_000 }, () => {
     label: '法定节假日', workdays: '3 天',
   };
   const marked = {
-    settings: 'tf-cal-cell is-holiday is-user-rest|16 初二 休', status: '含自定义标记',
+    settings: 'tf-cal-cell is-holiday is-user-rest|16 初二 休', status: '含 1 个自定义标记',
     calendar: 'tf-cal-cell is-holiday|16 初二 休', label: '节假日：已自定义', workdays: '2 天',
   };
 
@@ -79,15 +79,16 @@ describe('holiday marks in the app window', { timeout: 600_000 }, () => {
     await expectSeen(marked, 'after a restart');
   });
 
-  test('Restore default undoes the mark everywhere, for good', async () => {
-    await click('#settingsHolidayReset');
+  test('Clear my marks, once confirmed, undoes the mark everywhere, for good', async () => {
+    await click('#settingsHolidayClearMarks');
+    await click('#settingsHolidayConfirmYes');
     const toasts = () => app.execute(`return [...document.querySelectorAll('#toastStack .toast')].map((toast) => toast.textContent)`);
     await app.waitUntil(async () => (await toasts()).length > 0, { timeoutMs: 5_000, what: 'a toast' });
-    assert.deepEqual(await toasts(), ['已恢复为内置默认']);
-    assert.equal(await app.execute(`return document.getElementById('settingsHolidayReset').disabled`), true);
+    assert.deepEqual(await toasts(), ['已清除 1 个自定义标记']);
+    assert.equal(await app.execute(`return document.getElementById('settingsHolidayClearMarks').disabled`), true);
     await open('date-calc');
     await click('#dateDiffCalc');
-    await expectSeen(plain, 'after Restore default');
+    await expectSeen(plain, 'after clearing the marks');
 
     await app.restart();
     await openViews();

@@ -113,7 +113,7 @@ const cases = [
     view: 'date-calc',
     // The later date first: the one workday counted is 2026-06-12, a Friday.
     main: [['type', '#dateDiffStart', '2026-06-12'], ['type', '#dateDiffEnd', '2026-06-11'], ['click', '#dateDiffCalc']],
-    shows: { '#dateDiffResultRows dd': ['2026-06-12', '2026-06-11', '-1 天', '2 天', '1 天'] },
+    shows: { '#dateDiffResultRows dd': ['2026年6月12日 星期五', '2026年6月11日 星期四', '-1 天', '2 天', '1 天'] },
     failure: [['type', '#dateDiffStart', ''], ['type', '#dateDiffEnd', ''], ['click', '#dateDiffCalc']],
     fails: { '#dateDiffError:not([hidden])': ['请输入有效日期，如 2026-06-12'], '#dateDiffResultRows dd': [] },
   },

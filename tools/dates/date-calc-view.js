@@ -1,17 +1,24 @@
 // The date calculation view: calendar days, inclusive days and workdays between two
 // dates, and the due date of a term in calendar days or workdays.
-import { copyText, errorText, fillMetaRows, setText, translate } from '/assets/shell/helpers.js';
+import {
+  copyText, errorText, fillMetaRows, setText, textElement, translate, translateCount,
+} from '/assets/shell/helpers.js';
 import { dateDiffSummary, dueDate } from '/assets/tools/dates/date_engine.js';
-import { getHolidaySource, uncoveredHolidayYears } from '/assets/calendar/holidays/holidays.js';
+import {
+  getHolidayDays, getHolidaySource, parseYmd, uncoveredHolidayYears,
+} from '/assets/calendar/holidays/holidays.js';
+import { dateKeyText, dayName, weekdayName } from '/assets/calendar/ui/day-text.js';
 
 const ERROR_KEYS = Object.freeze({ invalidDate: 'errInvalidDate', invalidDays: 'errInvalidDays' });
 const HIGHLIGHT = 'tallyfold-highlight';
 
 const byId = (id) => document.getElementById(id);
 
-// Every count, one day included, takes the same unit word.
+// The due date last drawn, for Copy; none after a failure.
+let heldDue = '';
+
 function days(count) {
-  return `${count} ${translate('dateUnitDay')}`;
+  return translateCount('dateDayCountOne', 'dateDayCount', count);
 }
 
 // Workdays in a year no holiday table covers follow the weekends alone; the line says
@@ -40,23 +47,53 @@ function drawResult(panel, result, rowsOf, span) {
   drawCoverage(`${panel}Coverage`, ...span(result));
 }
 
+// Counts name the end they leave out: the earlier date, which is the start unless the
+// start lies after the end.
 function diffRows(result) {
+  const reversed = result.naturalDays < 0;
   return [
-    { label: translate('dateDiffStart'), value: result.start },
-    { label: translate('dateDiffEnd'), value: result.end },
-    { label: translate('dateDiffNatural'), value: days(result.naturalDays), valueClass: HIGHLIGHT },
+    { label: translate('dateDiffStart'), value: dateKeyText(result.start) },
+    { label: translate('dateDiffEnd'), value: dateKeyText(result.end) },
+    {
+      label: translate(reversed ? 'dateDiffNaturalReversed' : 'dateDiffNatural'),
+      value: days(result.naturalDays),
+      valueClass: HIGHLIGHT,
+    },
     { label: translate('dateDiffInclusive'), value: days(result.inclusiveDays) },
-    { label: translate('dateDiffWork'), value: days(result.workdays), valueClass: HIGHLIGHT },
+    {
+      label: translate(reversed ? 'dateDiffWorkReversed' : 'dateDiffWork'),
+      value: days(result.workdays),
+      valueClass: HIGHLIGHT,
+    },
   ];
 }
 
 function dueRows(result) {
-  const modeLabel = translate(result.mode === 'work' ? 'dateDueModeWork' : 'dateDueModeNatural');
+  const term = result.mode === 'work'
+    ? translateCount('dateDueTermWorkOne', 'dateDueTermWork', result.days)
+    : translateCount('dateDueTermNaturalOne', 'dateDueTermNatural', result.days);
   return [
-    { label: translate('dateDueStart'), value: result.start },
-    { label: translate('dateDueDays'), value: `${days(result.days)}（${modeLabel}）` },
-    { label: translate('dateDueResult'), value: result.due, valueClass: HIGHLIGHT },
+    { label: translate('dateDueStart'), value: dateKeyText(result.start) },
+    { label: translate('dateDueDays'), value: term },
+    { label: translate('dateDueResult'), value: dateKeyText(result.due), valueClass: HIGHLIGHT },
   ];
+}
+
+// Why a day is not a workday: its holiday, the user's mark, or its weekend day.
+function restReason(described) {
+  if (!described.holiday) return weekdayName(described.weekday);
+  if (described.holiday.custom) return translate('calCustomRest');
+  return dayName(described.holiday.name, { withChinese: false });
+}
+
+// A term in calendar days may end on a day off: the due line says so and why.
+function drawRestNote(result) {
+  if (result.mode === 'work') return;
+  const parts = parseYmd(result.due);
+  const [described] = parts ? getHolidayDays(parts.year, parts.month, parts.day, 1) : [];
+  if (!described || described.isWorkday) return;
+  byId('dateDueResultRows')?.querySelector(`.${HIGHLIGHT}`)
+    ?.append(textElement('span', 'tf-due-rest', ` · ${translate('dateDueRestDay', restReason(described))}`));
 }
 
 function refreshHolidayLabel() {
@@ -105,11 +142,12 @@ export function initDateCalc() {
   byId('dateDueCalc')?.addEventListener('click', () => {
     const mode = view.querySelector('[data-due-mode].active')?.dataset.dueMode ?? 'natural';
     const result = dueDate(fieldText('dateDueStart'), fieldText('dateDueDays'), mode);
+    heldDue = result.ok ? result.due : '';
     drawResult('dateDue', result, dueRows, (done) => [done.start, done.due]);
+    if (result.ok) drawRestNote(result);
   });
-  byId('dateDueCopy')?.addEventListener('click', () => {
-    copyText(byId('dateDueResultRows')?.querySelector(`.${HIGHLIGHT}`)?.textContent ?? '');
-  });
+  // The due date as a date key, whatever the line shows with it.
+  byId('dateDueCopy')?.addEventListener('click', () => copyText(heldDue));
   document.addEventListener('localechange', refreshHolidayLabel);
   document.addEventListener('holidaychange', refreshHolidayLabel);
 }

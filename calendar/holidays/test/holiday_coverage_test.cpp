@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "calendar/holidays/date_key.hpp"
 #include "calendar/holidays/festival_day.hpp"
 
@@ -76,6 +78,26 @@ TEST(HolidayCoverage, UncoveredYearsOfASpanComeAsRuns) {
       {{1999, 1, 1}, {2028, 1, 1}, {"1999–2000", "2027–2028"}},
   };
   for (const Case& c : cases) EXPECT_EQ(yearRuns(uncoveredYears(table, c.a, c.b)), c.runs) << formatYmd(c.a);
+}
+
+TEST(awaitsHolidayData, namesTheUncoveredYearsAnArrangementCouldExistFor) {
+  const HolidayTable builtin;
+  const HolidayTable imported("2027010110+00");
+  const std::tuple<const HolidayTable&, int, bool> cases[] = {
+      {builtin, 2026, false}, {builtin, 2027, true},  {builtin, 9998, true},   {builtin, 9999, false},
+      {builtin, 2000, false}, {builtin, 1582, false}, {imported, 2027, false}, {imported, 2026, true},
+      {imported, 2001, true},
+  };
+  for (const auto& [table, year, awaits] : cases) EXPECT_EQ(awaitsHolidayData(table, year), awaits) << year;
+}
+
+TEST(uncoveredYearsAhead, looksAtTodaysYearAndTheNext) {
+  const HolidayTable builtin;
+  EXPECT_EQ(uncoveredYearsAhead(builtin, {2025, 12, 1}), std::vector<int>{});
+  EXPECT_EQ(uncoveredYearsAhead(builtin, {2026, 1, 1}), std::vector<int>{2027});
+  EXPECT_EQ(uncoveredYearsAhead(builtin, {2030, 6, 1}), (std::vector<int>{2030, 2031}));
+  const HolidayTable imported("2027010110+00");
+  EXPECT_EQ(uncoveredYearsAhead(imported, {2026, 12, 15}), std::vector<int>{2026});
 }
 
 }  // namespace

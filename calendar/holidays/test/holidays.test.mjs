@@ -177,10 +177,10 @@ test('getUpcomingHolidays lists from the clock\'s today unless one is given', as
     fiveByDefault: holidays.getUpcomingHolidays().length }));
   assert.deepEqual(seen.today, { year: 2025, month: 12, day: 1 });
   assert.deepEqual(seen.fromClock, [
-    { name: '元旦', daysUntil: 30, duration: 3, startYmd: '2026-01-01' },
-    { name: '春节', daysUntil: 75, duration: 9, startYmd: '2026-02-15' },
+    { name: '元旦', daysUntil: 31, duration: 3, startYmd: '2026-01-01' },
+    { name: '春节', daysUntil: 76, duration: 9, startYmd: '2026-02-15' },
   ]);
-  assert.deepEqual(seen.given, [{ name: '春节', daysUntil: 0, duration: 5, startYmd: '2025-01-31' }]);
+  assert.deepEqual(seen.given, [{ name: '春节', daysUntil: 1, duration: 5, startYmd: '2025-01-31' }]);
   assert.deepEqual(seen.none, []);
   assert.deepEqual(seen.zero, []);
   assert.equal(seen.fiveByDefault, 5);

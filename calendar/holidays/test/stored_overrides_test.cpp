@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tallyfold {
@@ -32,6 +33,18 @@ TEST(StoredOverrides, ReadsTheSetsAsTheyWereStored) {
     EXPECT_EQ(stored.overrides.rest.keys(), c.rest) << c.text;
     EXPECT_EQ(stored.overrides.work.keys(), c.work) << c.text;
     EXPECT_EQ(stored.state, c.state) << c.text;
+  }
+}
+
+TEST(markedDayCount, countsEachMarkedDayOnce) {
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"{}", 0},
+      {R"({"rest":["2026-06-16","2026-06-17"],"work":["2026-06-20"]})", 3},
+      // Only a hand-edited text puts a day in both sets; it is still one marked day.
+      {R"({"rest":["2026-06-16"],"work":["2026-06-16","2026-06-20"]})", 2},
+  };
+  for (const auto& [text, count] : cases) {
+    EXPECT_EQ(readStoredOverrides(text).overrides.markedDayCount(), count) << text;
   }
 }
 

@@ -319,7 +319,8 @@ test('a language switch redraws the open picker and renames every picker button'
     labels: new Array(markedFieldCount).fill('Open calendar picker|Open calendar picker'),
   });
   assert.deepEqual((await pickerState(page)).detail, [
-    ['Solar', '2026年6月19日'], ['Lunar', '农历丙午年五月初五'], ['Weekday', '五'], ['Public holiday', '端午节 · Off'],
+    ['Solar', 'Fri 19 Jun 2026'], ['Lunar', 'Month 5, day 5 · 农历丙午年五月初五'], ['Weekday', 'Friday'],
+    ['Public holiday', 'Dragon Boat Festival 端午节 · Off'],
   ]);
 
   await page.keyboard.press('Escape');
@@ -331,28 +332,24 @@ test('a language switch redraws the open picker and renames every picker button'
     ['2026年6月', '日一二三四五六', ['今天', '取消', '确定'], '休']);
 });
 
-test('the focus moves into the dialog, Tab keeps it there, and it goes back to the field', async (t) => {
+test('the focus opens on the chosen day, Tab keeps it in the dialog, and it goes back to the field', async (t) => {
   const page = await openPage(t);
   await openFor(page, '2026-06-01');
-  assert.equal(await focused(page), 'tf-picker');
-  await page.keyboard.press('Tab');
-  assert.equal(await focused(page), 'prev');
-  await page.keyboard.press('Shift+Tab');
-  assert.equal(await focused(page), 'confirm');
-  await page.keyboard.press('Tab');
-  assert.equal(await focused(page), 'prev');
-  for (const expected of ['today', 'next', 'cell 2026-05-31', 'cell 2026-06-01']) {
+  assert.equal(await focused(page), 'cell 2026-06-01');
+  // The grid is one Tab stop, between the header and the actions.
+  for (const expected of ['cancel', 'confirm', 'prev', 'today', 'next', 'cell 2026-06-01']) {
     await page.keyboard.press('Tab');
     assert.equal(await focused(page), expected);
   }
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(page), 'next');
 
   // Choosing a day by keyboard keeps the focus on the redrawn day.
   await page.keyboard.press('Tab');
-  await page.keyboard.press('Enter');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press(' ');
   assert.deepEqual((await pickerState(page)).selected, ['2026-06-02']);
   assert.equal(await focused(page), 'cell 2026-06-02');
-  await page.keyboard.press('Shift+Tab');
-  assert.equal(await focused(page), 'cell 2026-06-01');
 
   await page.click('[data-action="confirm"]');
   assert.equal(await focused(page), 'dateDiffStart');
@@ -369,7 +366,8 @@ test('a date picked for the date calculator\'s start is what the next calculatio
   await page.click('#dateDiffCalc');
   const rows = await page.$$eval('#dateDiffResultRows .meta-row', (drawn) => drawn.map((row) => row.textContent));
   // 劳动节 2026: rest 05-01 to 05-05, work on Saturday 05-09; 端午节 is after 06-12: 29 workdays after 05-01.
-  assert.deepEqual(rows, ['起始日期2026-05-01', '结束日期2026-06-12', '自然日相差42 天', '含首尾天数43 天', '工作日天数29 天']);
+  assert.deepEqual(rows, ['起始日期2026年5月1日 星期五', '结束日期2026年6月12日 星期五', '自然日（不含起始日）42 天',
+    '自然日（含首尾）43 天', '工作日（不含起始日）29 天']);
 });
 
 test('a picker that cannot load leaves the fields plain and the page working', async (t) => {

@@ -64,11 +64,12 @@ test('Apply puts a new year in force at once and the source line names it', asyn
   assert.equal(await events(page), 1);
   assert.equal(await shownText(page, 'settingsImportConfirm'), null);
   assert.equal(await page.textContent('#settingsHolidaySource'), '内置（2001–2026）· 导入（2027）');
-  assert.equal(await page.$eval('#settingsHolidayReset', (button) => button.disabled), false);
+  assert.equal(await page.$eval('#settingsHolidayRemoveImport', (button) => button.hidden), false);
 
-  await page.click('#settingsHolidayReset');
+  await page.click('#settingsHolidayRemoveImport');
+  await page.click('#settingsHolidayConfirmYes');
   assert.equal(await page.textContent('#settingsHolidaySource'), '内置（2001–2026）');
-  assert.equal(await page.$eval('#settingsHolidayReset', (button) => button.disabled), true);
+  assert.equal(await page.$eval('#settingsHolidayRemoveImport', (button) => button.hidden), true);
   assert.equal(await page.evaluate(() => localStorage.getItem('tallyfold-holiday-data')), null);
 });
 
@@ -184,7 +185,7 @@ test('English redraws the preview, the errors and the source line', async (t) =>
   await page.selectOption('#localeSelect', 'en');
   assert.equal(await page.textContent('#settingsHolidaySource'), 'Built-in (2001–2026) · Imported (2027)');
   assert.equal(await shownText(page, 'settingsImportSummary'), '2027: 35 days');
-  assert.deepEqual((await tableRows(page))[1], ['2027-01-02', 'Sat', 'Holiday off', '元旦', 'Already a weekend day']);
+  assert.deepEqual((await tableRows(page))[1], ['2027-01-02', 'Sat', 'Holiday off', 'New Year\'s Day 元旦', 'Already a weekend day']);
   await paste(page, malformed);
   await page.click('#settingsImportPreview');
   assert.equal((await errorLines(page))[2], 'Line 6 (no such date): 三、清明节：2月30日（周二）放假，共1天。');

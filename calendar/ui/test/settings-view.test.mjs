@@ -1,6 +1,7 @@
 // The holiday settings view in Chromium with a fixed "today" (12 June 2026): the status
 // card, the three marking modes on the month grid, reset, a save that fails, the warning
 // about stored marks that could not be read, month moves and the language switch.
+import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { showView, useApp } from '../../../tests/page/harness.mjs';
@@ -23,13 +24,23 @@ async function openSettings(t, { today = '2026-06-12T10:00:00', storage = {} } =
 const cell = (page, ymd, grid = 'settingsHolidayGrid') => page.$eval(`#${grid} [data-ymd="${ymd}"]`, (drawn) => (
   `${drawn.className}|${[...drawn.children].map((part) => part.textContent).join(' ')}`));
 
-const status = (page) => page.evaluate(() => ({
-  source: document.getElementById('settingsHolidaySource').textContent,
-  status: document.getElementById('settingsHolidayStatus').textContent,
-  resetDisabled: document.getElementById('settingsHolidayReset').disabled,
-  warning: document.getElementById('settingsHolidayStoredWarning').hidden
-    ? null : document.getElementById('settingsHolidayStoredWarning').textContent,
-}));
+// What the summary card shows; a hidden element is null.
+const status = (page) => page.evaluate(() => {
+  const shown = (id) => (document.getElementById(id).hidden ? null : document.getElementById(id).textContent);
+  return {
+    source: document.getElementById('settingsHolidaySource').textContent,
+    status: document.getElementById('settingsHolidayStatus').textContent,
+    clearDisabled: document.getElementById('settingsHolidayClearMarks').disabled,
+    removeImport: shown('settingsHolidayRemoveImport'),
+    warning: shown('settingsHolidayStoredWarning'),
+  };
+});
+
+// The confirmation as [question, confirm button], or null when closed.
+const confirmation = (page) => page.evaluate(() => (document.getElementById('settingsHolidayConfirm').hidden ? null : [
+  document.getElementById('settingsHolidayConfirmText').textContent,
+  document.getElementById('settingsHolidayConfirmYes').textContent,
+]));
 
 const activeModes = (page) => page.$$eval('[data-holiday-mode].active', (buttons) => buttons.map((button) => button.dataset.holidayMode));
 
@@ -45,8 +56,17 @@ async function mark(page, mode, ymd) {
   await page.click(`#settingsHolidayGrid [data-ymd="${ymd}"]`);
 }
 
-const DEFAULT_STATUS = { source: '内置（2001–2026）', status: '内置默认', resetDisabled: true, warning: null };
-const CUSTOM_STATUS = { ...DEFAULT_STATUS, status: '含自定义标记', resetDisabled: false };
+const DEFAULT_STATUS = {
+  source: '内置（2001–2026）', status: '内置默认', clearDisabled: true, removeImport: null, warning: null,
+};
+const customStatus = (marks) => ({ ...DEFAULT_STATUS, status: `含 ${marks} 个自定义标记`, clearDisabled: false });
+
+const notice2027 = readFile(new URL('../../holidays/test/fixtures/notice-2027.txt', import.meta.url), 'utf8');
+
+async function importNotice2027(page) {
+  const applied = await inHolidays(page, `(holidays) => holidays.applyHolidayNotice(${JSON.stringify(await notice2027)}, '')`);
+  assert.deepEqual(applied, { ok: true, year: 2027 });
+}
 
 test('the view opens on today\'s month in mode "rest" with the built-in status', async (t) => {
   const page = await openSettings(t);
@@ -87,7 +107,7 @@ test('clicks set, replace and clear marks by mode; each saved change redraws', a
     statutoryRestWorks: holidays.isWorkday(new Date(2026, 5, 19)),
     stored: JSON.parse(localStorage.getItem('tallyfold-holiday-overrides')),
   })), { statutoryRestWorks: true, stored: { rest: [], work: ['2026-06-19', '2026-05-31'] } });
-  assert.deepEqual(await status(page), CUSTOM_STATUS);
+  assert.deepEqual(await status(page), customStatus(2));
   assert.deepEqual(page.errors, []);
 });
 
@@ -114,18 +134,67 @@ test('a mark shows at once in the calendar and in the date calculations', async 
   assert.equal(await workdays(), '3 天');
 });
 
-test('Restore default drops every mark, says so and disables itself', async (t) => {
+test('Clear my marks asks first, naming how many go; Cancel keeps them, confirming clears only the marks', async (t) => {
   const page = await openSettings(t, { storage: { [OVERRIDES]: '{"rest":["2026-06-16"],"work":["2026-06-13"]}' } });
-  assert.deepEqual(await status(page), CUSTOM_STATUS);
+  await importNotice2027(page);
+  assert.deepEqual(await status(page), {
+    ...customStatus(2), source: '内置（2001–2026）· 导入（2027）', status: '已导入 2027 年放假安排、含 2 个自定义标记',
+    removeImport: '移除导入的 2027 年放假安排',
+  });
   assert.equal(await cell(page, '2026-06-13'), 'tf-cal-cell is-adjust-work is-user-work|13 廿八 班');
-  await page.click('#settingsHolidayReset');
-  assert.deepEqual(await toasts(page), ['info:已恢复为内置默认']);
-  assert.deepEqual(await status(page), DEFAULT_STATUS);
+  await page.click('#settingsHolidayClearMarks');
+  assert.deepEqual(await confirmation(page), ['将清除全部 2 个自定义标记，清除后无法撤销。', '确认清除']);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'settingsHolidayConfirmNo');
+  await page.keyboard.press('Enter');
+  assert.equal(await confirmation(page), null);
+  assert.equal(await inHolidays(page, (holidays) => holidays.overrideCount()), 2, 'Enter on the focused Cancel keeps them');
+  await page.click('#settingsHolidayClearMarks');
+  await page.click('#settingsHolidayConfirmYes');
+  assert.deepEqual(await toasts(page), ['info:已清除 2 个自定义标记']);
+  assert.equal(await confirmation(page), null);
+  assert.deepEqual(await status(page), {
+    ...DEFAULT_STATUS, source: '内置（2001–2026）· 导入（2027）', status: '已导入 2027 年放假安排',
+    removeImport: '移除导入的 2027 年放假安排',
+  });
   assert.equal(await cell(page, '2026-06-16'), 'tf-cal-cell|16 初二');
   assert.equal(await cell(page, '2026-06-13'), 'tf-cal-cell is-weekend|13 廿八');
   assert.deepEqual(await inHolidays(page, (holidays) => ({
     has: holidays.hasOverrides(), stored: localStorage.getItem('tallyfold-holiday-overrides'),
-  })), { has: false, stored: null });
+    table: localStorage.getItem('tallyfold-holiday-data') !== null, imported: holidays.importedHolidayYears(),
+  })), { has: false, stored: null, table: true, imported: ['2027'] });
+});
+
+test('removing the imported arrangement names its years, keeps the marks and goes back to the built-in table', async (t) => {
+  const page = await openSettings(t, { storage: { [OVERRIDES]: '{"rest":["2026-06-16"],"work":[]}' } });
+  await importNotice2027(page);
+  await page.click('#settingsHolidayRemoveImport');
+  assert.deepEqual(await confirmation(page),
+    ['将移除导入的 2027 年放假安排，恢复为内置数据（2001–2026），移除后无法撤销。', '确认移除']);
+  // A change while it is open redraws it; Escape closes it.
+  await mark(page, 'rest', '2026-06-17');
+  assert.deepEqual(await confirmation(page),
+    ['将移除导入的 2027 年放假安排，恢复为内置数据（2001–2026），移除后无法撤销。', '确认移除']);
+  await page.focus('#settingsHolidayConfirmNo');
+  await page.keyboard.press('Escape');
+  assert.equal(await confirmation(page), null);
+  await page.click('#settingsHolidayRemoveImport');
+  await page.click('#settingsHolidayConfirmYes');
+  assert.deepEqual(await toasts(page), ['info:已移除导入的 2027 年放假安排']);
+  assert.deepEqual(await status(page), customStatus(2));
+  assert.deepEqual(await inHolidays(page, (holidays) => ({
+    table: localStorage.getItem('tallyfold-holiday-data'), imported: holidays.importedHolidayYears(),
+    newYear2027: holidays.getHolidayInfo(2027, 1, 1), marks: holidays.overrideCount(),
+  })), { table: null, imported: [], newYear2027: null, marks: 2 });
+});
+
+test('one mark is counted in the singular in English', async (t) => {
+  const page = await openSettings(t, { storage: { [OVERRIDES]: '{"rest":["2026-06-16"],"work":[]}' } });
+  await page.selectOption('#localeSelect', 'en');
+  assert.equal((await status(page)).status, '1 custom mark');
+  await page.click('#settingsHolidayClearMarks');
+  assert.deepEqual(await confirmation(page), ['This clears your 1 mark. It cannot be undone.', 'Clear them']);
+  await page.click('#settingsHolidayConfirmYes');
+  assert.deepEqual(await toasts(page), ['info:Cleared 1 mark']);
 });
 
 test('a save that fails shows the error toast and leaves the grid as it was', async (t) => {
@@ -147,7 +216,7 @@ test('a save that fails shows the error toast and leaves the grid as it was', as
 });
 
 test('stored marks that could not be read in full are warned about until they are overwritten', async (t) => {
-  const WARNING = '已保存的自定义标记无法完整读取，修改或恢复默认后将被覆盖';
+  const WARNING = '已保存的自定义标记无法完整读取，修改或清除标记后将被覆盖';
   const cases = [
     { stored: undefined, warning: null },
     { stored: '{"rest":["2026-06-16"],"work":[]}', warning: null },
@@ -205,19 +274,24 @@ test('English redraws the status, warning, title, weekdays and badges', async (t
   const page = await openSettings(t, { storage: { [OVERRIDES]: '{"rest":["2026-06-16"],"work":[],"note":1}' } });
   await page.selectOption('#localeSelect', 'en');
   assert.deepEqual(await status(page), {
-    source: 'Built-in (2001–2026)', status: 'Has custom marks', resetDisabled: false,
-    warning: 'Saved custom marks could not be fully read; any change or restore will overwrite them',
+    source: 'Built-in (2001–2026)', status: '1 custom mark', clearDisabled: false, removeImport: null,
+    warning: 'Saved custom marks could not be fully read; any change or clearing will overwrite them',
   });
   assert.equal(await page.textContent('#settingsHolidayTitle'), 'June 2026');
   assert.equal(await page.$$eval('#settingsHolidayWeekdays span', (labels) => labels.map((label) => label.textContent).join(' ')),
     'Sun Mon Tue Wed Thu Fri Sat');
-  assert.equal(await cell(page, '2026-06-16'), 'tf-cal-cell is-holiday is-user-rest|16 初二 Off');
+  assert.equal(await cell(page, '2026-06-16'), 'tf-cal-cell is-holiday is-user-rest|16 2 Off');
   assert.equal(await page.textContent('[data-holiday-mode="work"]'), 'Mark workday');
-  await page.click('#settingsHolidayReset');
-  assert.deepEqual(await toasts(page), ['info:Restored to built-in default']);
+  await importNotice2027(page);
   assert.deepEqual(await status(page), {
-    source: 'Built-in (2001–2026)', status: 'Built-in default', resetDisabled: true, warning: null,
+    source: 'Built-in (2001–2026) · Imported (2027)', status: 'Imported arrangement of 2027 in force, 1 custom mark',
+    clearDisabled: false, removeImport: 'Remove the imported arrangement of 2027', warning: null,
   });
+  await page.click('#settingsHolidayRemoveImport');
+  assert.deepEqual(await confirmation(page), [
+    'This removes the imported arrangement of 2027 and goes back to the built-in data (2001–2026). It cannot be undone.',
+    'Remove it',
+  ]);
 });
 
 test('the intro link and Open calendar go to the calendar view', async (t) => {

@@ -59,31 +59,47 @@ test('the view opens on the difference tab; the tabs switch panels and keep what
   assert.equal(await errorLine(page, 'dateDiffError'), '请输入有效日期，如 2026-06-12');
 });
 
-test('differences count calendar days, both ends, and workdays over holidays and adjusted workdays', async (t) => {
+test('differences name the ends they count and count workdays over holidays and adjusted workdays', async (t) => {
   const page = await openDateCalc(t);
   const cases = [
     // 春节 2026: rest 02-15 to 02-23, work on Saturdays 02-14 and 02-28.
-    [['2026-02-13', '2026-03-02'], ['2026-02-13', '2026-03-02', '17 天', '18 天', '7 天']],
+    [['2026-02-13', '2026-03-02'], ['2026年2月13日 星期五', '2026年3月2日 星期一', '17 天', '18 天', '7 天']],
     // 春节 2025: rest 01-28 to 02-04, work on Sunday 01-26 and Saturday 02-08.
-    [['2025年1月24日', '2025/2/10'], ['2025-01-24', '2025-02-10', '17 天', '18 天', '7 天']],
-    // A start after the end: a negative difference, the span's workdays after the earlier date.
-    [['2026-06-12', '2026-06-01'], ['2026-06-12', '2026-06-01', '-11 天', '12 天', '9 天']],
-    [[' 2026.6.12 ', '2026-06-12'], ['2026-06-12', '2026-06-12', '0 天', '1 天', '0 天']],
+    [['2025年1月24日', '2025/2/10'], ['2025年1月24日 星期五', '2025年2月10日 星期一', '17 天', '18 天', '7 天']],
+    [[' 2026.6.12 ', '2026-06-12'], ['2026年6月12日 星期五', '2026年6月12日 星期五', '0 天', '1 天', '0 天']],
     // 2013: 清明 rest 04-04 to 04-06, the Sunday 04-07 worked; 国庆节 rest to 10-07, the Saturday 10-12 worked.
-    [['2013-04-01', '2013-04-08'], ['2013-04-01', '2013-04-08', '7 天', '8 天', '4 天']],
-    [['2013-10-07', '2013-10-13'], ['2013-10-07', '2013-10-13', '6 天', '7 天', '5 天']],
+    [['2013-04-01', '2013-04-08'], ['2013年4月1日 星期一', '2013年4月8日 星期一', '7 天', '8 天', '4 天']],
+    [['2013-10-07', '2013-10-13'], ['2013年10月7日 星期一', '2013年10月13日 星期日', '6 天', '7 天', '5 天']],
   ];
   for (const [[start, end], [shownStart, shownEnd, natural, inclusive, work]] of cases) {
     await diff(page, start, end);
     assert.deepEqual(await rows(page, 'dateDiffResultRows'), [
       ['起始日期', shownStart],
       ['结束日期', shownEnd],
-      ['自然日相差', `*${natural}`],
-      ['含首尾天数', inclusive],
-      ['工作日天数', `*${work}`],
+      ['自然日（不含起始日）', `*${natural}`],
+      ['自然日（含首尾）', inclusive],
+      ['工作日（不含起始日）', `*${work}`],
     ], `${start} → ${end}`);
     assert.equal(await errorLine(page, 'dateDiffError'), null);
   }
+  // A start after the end: a negative difference; the end, now the earlier date, is the one left out.
+  await diff(page, '2026-06-12', '2026-06-01');
+  assert.deepEqual(await rows(page, 'dateDiffResultRows'), [
+    ['起始日期', '2026年6月12日 星期五'],
+    ['结束日期', '2026年6月1日 星期一'],
+    ['自然日（不含结束日）', '*-11 天'],
+    ['自然日（含首尾）', '12 天'],
+    ['工作日（不含结束日）', '*9 天'],
+  ]);
+  await page.selectOption('#localeSelect', 'en');
+  await diff(page, '2026-06-11', '2026-06-12');
+  assert.deepEqual(await rows(page, 'dateDiffResultRows'), [
+    ['Start date', 'Thu 11 Jun 2026'],
+    ['End date', 'Fri 12 Jun 2026'],
+    ['Calendar days (excluding the start date)', '*1 day'],
+    ['Calendar days (both ends included)', '2 days'],
+    ['Workdays (excluding the start date)', '*1 day'],
+  ]);
 });
 
 test('a failed difference empties the rows; the next success hides the error line', async (t) => {
@@ -110,19 +126,22 @@ test('a failed difference empties the rows; the next success hides the error lin
     [true, '请输入有效日期，如 2026-06-12']);
 });
 
-test('due dates in calendar days and in workdays across 春节', async (t) => {
+test('due dates in calendar days and in workdays across 春节, with their weekdays and days off', async (t) => {
   const page = await openDateCalc(t);
   const cases = [
-    [['2026-01-31', '1', 'natural'], ['2026-01-31', '1 天（自然日）', '2026-02-01']],
-    [['2024-02-28', '1天', 'natural'], ['2024-02-28', '1 天（自然日）', '2024-02-29']],
-    [['2026-02-13', '1', 'work'], ['2026-02-13', '1 天（工作日）', '2026-02-14']],
-    [['2026-02-13', '2', 'work'], ['2026-02-13', '2 天（工作日）', '2026-02-24']],
-    [['2026-02-13', ' 7.9 ', 'work'], ['2026-02-13', '7 天（工作日）', '2026-03-02']],
-    [['2013-04-03', '1', 'work'], ['2013-04-03', '1 天（工作日）', '2013-04-07']],
-    [['2013-10-11', '1', 'work'], ['2013-10-11', '1 天（工作日）', '2013-10-12']],
-    // A Saturday with no term is its own due date.
-    [['2026-06-13', '0', 'work'], ['2026-06-13', '0 天（工作日）', '2026-06-13']],
-    [['2026-06-13', '-0', 'natural'], ['2026-06-13', '0 天（自然日）', '2026-06-13']],
+    [['2026-01-30', '1', 'natural'], ['2026年1月30日 星期五', '1 天（自然日，不含起始日）', '2026年1月31日 星期六 · 该日为休息日（星期六）']],
+    [['2024-02-28', '1天', 'natural'], ['2024年2月28日 星期三', '1 天（自然日，不含起始日）', '2024年2月29日 星期四']],
+    [['2026-02-10', '6', 'natural'], ['2026年2月10日 星期二', '6 天（自然日，不含起始日）', '2026年2月16日 星期一 · 该日为休息日（春节）']],
+    // 春节 2026's Saturday 02-14 is worked: no day off.
+    [['2026-02-13', '1', 'natural'], ['2026年2月13日 星期五', '1 天（自然日，不含起始日）', '2026年2月14日 星期六']],
+    [['2026-02-13', '1', 'work'], ['2026年2月13日 星期五', '1 天（工作日，不含起始日）', '2026年2月14日 星期六']],
+    [['2026-02-13', '2', 'work'], ['2026年2月13日 星期五', '2 天（工作日，不含起始日）', '2026年2月24日 星期二']],
+    [['2026-02-13', ' 7.9 ', 'work'], ['2026年2月13日 星期五', '7 天（工作日，不含起始日）', '2026年3月2日 星期一']],
+    [['2013-04-03', '1', 'work'], ['2013年4月3日 星期三', '1 天（工作日，不含起始日）', '2013年4月7日 星期日']],
+    [['2013-10-11', '1', 'work'], ['2013年10月11日 星期五', '1 天（工作日，不含起始日）', '2013年10月12日 星期六']],
+    // A Saturday with no term is its own due date; only a term in calendar days says it is a day off.
+    [['2026-06-13', '0', 'work'], ['2026年6月13日 星期六', '0 天（工作日，不含起始日）', '2026年6月13日 星期六']],
+    [['2026-06-13', '-0', 'natural'], ['2026年6月13日 星期六', '0 天（自然日，不含起始日）', '2026年6月13日 星期六 · 该日为休息日（星期六）']],
   ];
   for (const [[start, days, mode], [shownStart, term, dueDate]] of cases) {
     await due(page, start, days, mode);
@@ -130,6 +149,10 @@ test('due dates in calendar days and in workdays across 春节', async (t) => {
       [['起始日期', shownStart], ['账期天数', term], ['到期日', `*${dueDate}`]], `${start} + ${days} ${mode}`);
     assert.equal(await errorLine(page, 'dateDueError'), null);
   }
+  // A user's own day off is named as such.
+  await inHolidays(page, (holidays) => holidays.setOverride('2026-06-16', 'rest'));
+  await due(page, '2026-06-15', '1', 'natural');
+  assert.deepEqual((await rows(page, 'dateDueResultRows'))[2], ['到期日', '*2026年6月16日 星期二 · 该日为休息日（自定义放假）']);
 });
 
 test('a mode button only selects its mode', async (t) => {
@@ -193,13 +216,13 @@ test('the holiday-data label follows the overrides; drawn results are not recomp
   const page = await openDateCalc(t);
   await diff(page, '2026-06-05', '2026-06-12');
   const before = await rows(page, 'dateDiffResultRows');
-  assert.deepEqual(before[4], ['工作日天数', '*5 天']);
+  assert.deepEqual(before[4], ['工作日（不含起始日）', '*5 天']);
 
   await inHolidays(page, (holidays) => holidays.setOverride('2026-06-09', 'rest'));
   assert.equal(await holidayLabel(page), '节假日：已自定义');
   assert.deepEqual(await rows(page, 'dateDiffResultRows'), before);
   await page.click('#dateDiffCalc');
-  assert.deepEqual((await rows(page, 'dateDiffResultRows'))[4], ['工作日天数', '*4 天']);
+  assert.deepEqual((await rows(page, 'dateDiffResultRows'))[4], ['工作日（不含起始日）', '*4 天']);
 
   await inHolidays(page, (holidays) => holidays.resetOverrides());
   assert.equal(await holidayLabel(page), '法定节假日');
@@ -211,7 +234,7 @@ test('overrides stored before start show the customised label at once', async (t
   });
   assert.equal(await holidayLabel(page), '节假日：已自定义');
   await due(page, '2026-06-15', '1', 'work');
-  assert.deepEqual((await rows(page, 'dateDueResultRows'))[2], ['到期日', '*2026-06-17']);
+  assert.deepEqual((await rows(page, 'dateDueResultRows'))[2], ['到期日', '*2026年6月17日 星期三']);
 });
 
 test('a language switch relabels the header; drawn rows keep their language until recalculated', async (t) => {
@@ -224,8 +247,13 @@ test('a language switch relabels the header; drawn rows keep their language unti
   assert.deepEqual(await rows(page, 'dateDueResultRows'), chinese);
 
   await page.click('#dateDueCalc');
-  assert.deepEqual(await rows(page, 'dateDueResultRows'),
-    [['Start date', '2026-02-13'], ['Term (days)', '2 days（Workdays）'], ['Due date', '*2026-02-24']]);
+  assert.deepEqual(await rows(page, 'dateDueResultRows'), [
+    ['Start date', 'Fri 13 Feb 2026'], ['Term (days)', '2 workdays (excluding the start date)'], ['Due date', '*Tue 24 Feb 2026'],
+  ]);
+  await due(page, '2026-02-13', '3', 'natural');
+  assert.deepEqual((await rows(page, 'dateDueResultRows'))[1], ['Term (days)', '3 calendar days (excluding the start date)']);
+  assert.deepEqual((await rows(page, 'dateDueResultRows'))[2],
+    ['Due date', '*Mon 16 Feb 2026 · that day is a rest day (Spring Festival)']);
   await page.fill('#dateDueDays', '');
   await page.click('#dateDueCalc');
   assert.equal(await errorLine(page, 'dateDueError'), 'Enter a valid number of days');
