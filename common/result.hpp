@@ -55,6 +55,7 @@ namespace tallyfold {
   X(format)                                                                      \
   X(birthDate)                                                                   \
   X(checksum)                                                                    \
+  X(repeatedDigit)        /* a card number of one digit throughout */            \
   X(luhn)                                                                        \
   /* calendar values built from numbers (the page never shows these) */          \
   X(invalidSolarYear)     /* outside 1..9999, or not a whole number */           \

@@ -108,12 +108,25 @@ EMSCRIPTEN_BINDINGS(common) {
 
 namespace {
 
-val validateIdCardJs(const std::string& text) {
-  return resultJs(tallyfold::validateIdCard(text), [](val& out, const tallyfold::IdCheck& id) {
+// {ok, id, region, birth, gender, age, provinceKey, warnings}: age is null when the
+// birth date lies after today, provinceKey null when the first two digits name no
+// province-level region; warnings are codes. Today is the page's, so tests can fix it.
+val validateIdCardJs(const std::string& text, int year, int month, int day) {
+  const tallyfold::CivilDate today{year, month, day};
+  return resultJs(tallyfold::validateIdCard(text), [today](val& out, const tallyfold::IdCheck& id) {
     out.set("id", id.id);
     out.set("region", id.region);
     out.set("birth", id.birth);
     out.set("gender", id.gender);
+    val warnings = val::array();
+    out.set("age", val::null());
+    out.set("provinceKey", val::null());
+    out.set("warnings", warnings);
+    if (!tallyfold::isValidCivilDate(today)) return;
+    const tallyfold::IdFacts facts = tallyfold::idCardFacts(id, today);
+    if (facts.age) out.set("age", *facts.age);
+    if (!facts.provinceKey.empty()) out.set("provinceKey", std::string(facts.provinceKey));
+    for (std::size_t i = 0; i < facts.warnings.size(); ++i) warnings.set(i, std::string(facts.warnings[i]));
   });
 }
 

@@ -123,7 +123,7 @@ const cases = [
     main: [['click', '[data-val-tab="id"]'], ['type', '#validateIdInput', '000000200001010013'],
       ['click', '#validateIdBtn']],
     shows: {
-      '#validateIdRows .meta-value': ['000000200001010013', '2000-01-01', '男', '000000'],
+      '#validateIdRows .meta-value': ['000000200001010013', '2000-01-01', '26 岁', '男', '000000'],
       '#validateIdRows .val-ok-hint': ['✓ 身份证格式与校验码正确'],
     },
     failure: [['type', '#validateIdInput', '000000200001010010'], ['click', '#validateIdBtn']],

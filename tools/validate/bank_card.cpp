@@ -48,6 +48,10 @@ Result<CardCheck> validateBankCard(std::string_view text) {
       !std::all_of(number.begin(), number.end(), isAsciiDigit)) {
     return ErrorCode::format;
   }
+  // 0000 0000 0000 0000 passes Luhn, and no issuer gives out a number of one digit.
+  if (std::all_of(number.begin(), number.end(), [&number](char c) { return c == number.front(); })) {
+    return ErrorCode::repeatedDigit;
+  }
   if (!passesLuhn(number)) return ErrorCode::luhn;
 
   CardCheck result;

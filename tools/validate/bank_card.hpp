@@ -18,7 +18,8 @@ struct CardCheck {
 std::string normalizeCardText(std::string_view text);
 
 // validateBankCard("1234 5678 9012 3452") -> length 16, masked "1234 **** **** 3452".
-// Fails with the first of "empty", "format" (not 12 to 19 ASCII digits) and "luhn".
+// Fails with the first of "empty", "format" (not 12 to 19 ASCII digits),
+// "repeatedDigit" (one digit throughout: not a card number) and "luhn".
 Result<CardCheck> validateBankCard(std::string_view text);
 
 }  // namespace tallyfold

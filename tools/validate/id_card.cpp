@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/white_space.hpp"
+#include "tools/validate/province_regions.hpp"
 
 namespace tallyfold {
 
@@ -73,6 +74,26 @@ Result<IdCheck> validateIdCard(std::string_view text) {
   result.gender = decimalValue(view.substr(14, 3)) % 2 == 1 ? "male" : "female";
   result.id = std::move(id);
   return result;
+}
+
+IdFacts idCardFacts(const IdCheck& check, CivilDate today) {
+  IdFacts facts;
+  const std::string_view id = check.id;
+  const CivilDate birth{decimalValue(id.substr(6, 4)), decimalValue(id.substr(10, 2)), decimalValue(id.substr(12, 2))};
+  const auto monthDay = [](CivilDate date) { return date.month * 100 + date.day; };
+  if (birth.year * 10000 + monthDay(birth) > today.year * 10000 + monthDay(today)) {
+    facts.warnings.push_back("birthAfterToday");
+  } else {
+    // A year is complete on the birthday's month and day; one born on 29 February
+    // completes it on 1 March in a common year.
+    facts.age = today.year - birth.year - (monthDay(today) < monthDay(birth) ? 1 : 0);
+  }
+  if (const ProvinceRegion* region = provinceRegionOf(check.region)) {
+    facts.provinceKey = region->nameKey;
+  } else {
+    facts.warnings.push_back("unknownRegion");
+  }
+  return facts;
 }
 
 }  // namespace tallyfold

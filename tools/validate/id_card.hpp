@@ -3,9 +3,12 @@
 // birth date inside it and the ISO 7064 MOD 11-2 check character. Pure functions:
 // a number passed in is neither kept nor written anywhere.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calendar/holidays/civil_day.hpp"
 #include "common/result.hpp"
 
 namespace tallyfold {
@@ -36,5 +39,19 @@ bool isValidBirthDate(int year, int month, int day);
 // gender "female". Fails with the first of "empty", "format" (not 17 digits and a digit
 // or X), "birthDate" and "checksum".
 Result<IdCheck> validateIdCard(std::string_view text);
+
+// What a number that passes its check says on a given day. A passing number can still
+// be wrong in ways the check digit cannot see; those come as warnings, codes the view
+// words: "birthAfterToday" and "unknownRegion" (the first two digits name no
+// province-level region).
+struct IdFacts {
+  std::optional<int> age;        // whole years on that day; none when born after it
+  std::string_view provinceKey;  // string key of the province-level region; "" for none
+  std::vector<std::string_view> warnings;
+};
+
+// idCardFacts(<110105 born 2000-12-16>, {2026, 12, 15}) -> age 25, provinceKey
+// "valProvinceBeijing", no warnings. `today` is a valid day.
+IdFacts idCardFacts(const IdCheck& check, CivilDate today);
 
 }  // namespace tallyfold

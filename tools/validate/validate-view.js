@@ -2,10 +2,15 @@
 // holding its last valid result in memory only. A number typed here is never stored,
 // logged or sent.
 import { engine } from '/assets/shell/engine.js';
-import { copyText, errorText, fillMetaRows, setText, textElement, translate } from '/assets/shell/helpers.js';
+import {
+  copyText, errorKey, errorText, fillMetaRows, setText, textElement, translate, translateCount,
+} from '/assets/shell/helpers.js';
+import { todayParts } from '/assets/calendar/holidays/holidays.js';
 
 const ID_ERRORS = { empty: 'valErrEmpty', format: 'valIdErrFormat', birthDate: 'valIdErrBirth', checksum: 'valIdErrChecksum' };
-const CARD_ERRORS = { empty: 'valErrEmpty', format: 'valBankErrFormat', luhn: 'valBankErrLuhn' };
+const CARD_ERRORS = {
+  empty: 'valErrEmpty', format: 'valBankErrFormat', repeatedDigit: 'valBankErrRepeated', luhn: 'valBankErrLuhn',
+};
 const CREDIT_ERRORS = { empty: 'valErrEmpty', format: 'valCreditErrFormat', checksum: 'valCreditErrChecksum' };
 
 // Each tab's input card and result card.
@@ -15,13 +20,29 @@ const TAB_PANELS = Object.freeze({
   credit: ['validateCreditPanel', 'validateCreditResult'],
 });
 
+// What a passing ID number may still get wrong, worded under the check's result.
+const ID_WARNINGS = { birthAfterToday: 'valIdWarnBirthAfterToday', unknownRegion: 'valIdWarnUnknownRegion' };
+
+// The region's name and its six digits; the digits alone when the first two name no region.
+function regionText(result) {
+  return result.provinceKey ? translate('valRegionNamed', translate(result.provinceKey), result.region) : result.region;
+}
+
 function idRows(result) {
-  return [
+  const rows = [
     { label: translate('valIdLabel'), value: result.id, valueClass: 'tallyfold-highlight' },
     { label: translate('valBirth'), value: result.birth },
-    { label: translate('valGender'), value: translate(result.gender === 'male' ? 'valGenderMale' : 'valGenderFemale') },
-    { label: translate('valRegion'), value: result.region },
   ];
+  if (result.age !== null) rows.push({ label: translate('valAge'), value: translateCount('valAgeYearsOne', 'valAgeYears', result.age) });
+  rows.push(
+    { label: translate('valGender'), value: translate(result.gender === 'male' ? 'valGenderMale' : 'valGenderFemale') },
+    { label: translate('valRegion'), value: regionText(result) },
+  );
+  return rows;
+}
+
+function idWarnings(result) {
+  return result.warnings.map((code) => translate(errorKey(ID_WARNINGS, code), result.region.slice(0, 2)));
 }
 
 function cardRows(result) {
@@ -112,10 +133,14 @@ export function initValidate() {
   const sides = [
     bindSide({
       prefix: 'validateId',
-      check: (text) => engine.validateIdCard(text),
+      check: (text) => {
+        const today = todayParts();
+        return engine.validateIdCard(text, today.year, today.month, today.day);
+      },
       errors: ID_ERRORS,
       rowsOf: idRows,
       okKey: 'valIdOk',
+      warningsOf: idWarnings,
       copied: (result) => result.id,
     }),
     bindSide({

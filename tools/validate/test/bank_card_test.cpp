@@ -60,7 +60,7 @@ TEST(ValidateBankCard, GivesTheDigitsTheirCountAndTheMaskedForm) {
       {"1234-5678-9012-3452", "1234567890123452", 16, "1234 **** **** 3452"},
       {"\t1234\u00A05678-9012\u30003452 \n", "1234567890123452", 16, "1234 **** **** 3452"},
       {"-1234567890123452-", "1234567890123452", 16, "1234 **** **** 3452"},
-      {"000000000000", "000000000000", 12, "0000 **** **** 0000"},
+      {"000000000018", "000000000018", 12, "0000 **** **** 0018"},
       {withCheckDigit("622202100011223"), withCheckDigit("622202100011223"), 16,
        "6222 **** **** " + withCheckDigit("622202100011223").substr(12)},
       {withCheckDigit("621700123456789012"), withCheckDigit("621700123456789012"), 19,
@@ -92,6 +92,11 @@ TEST(ValidateBankCard, ReportsTheFirstFailureInOrder) {
       {"+1234567890123452", "format"},
       {"1234567890123452\xFF", "format"},              // a stray byte
       {"12345678\xE3\x80" "90123452", "format"},       // a cut U+3000
+      {"0000 0000 0000 0000", "repeatedDigit"},         // passes Luhn
+      {"000000000000", "repeatedDigit"},
+      {"5555555555555555555", "repeatedDigit"},
+      {"99999999999999999", "repeatedDigit"},          // fails Luhn too: the first failure counts
+      {"0000 0000 0000 00", "repeatedDigit"},
       {"1234567890123453", "luhn"},
       {"1234 5678 9012 3453", "luhn"},
       {"000000000001", "luhn"},

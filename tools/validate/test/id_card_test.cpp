@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/test/error_of.hpp"
 
@@ -141,6 +143,37 @@ TEST(ValidateIdCard, TakesGenderFromTheParityOfTheSequenceNumber) {
   for (const auto& [sequence, gender] : cases) {
     SCOPED_TRACE(sequence);
     EXPECT_EQ(validateIdCard(withCheckChar("11010519800101" + sequence))->gender, gender);
+  }
+}
+
+TEST(IdCardFacts, GiveTheAgeOnTodayAndTheProvinceLevelRegion) {
+  struct Case {
+    std::string body;  // the first 17 digits
+    CivilDate today;
+    std::optional<int> age;
+    std::string provinceKey;
+    std::vector<std::string_view> warnings;
+  };
+  const Case cases[] = {
+      {"11010520001216001", {2026, 12, 15}, 25, "valProvinceBeijing", {}},   // the day before the birthday
+      {"11010520001215001", {2026, 12, 15}, 26, "valProvinceBeijing", {}},   // on it
+      {"44030420261215001", {2026, 12, 15}, 0, "valProvinceGuangdong", {}},  // born today
+      {"82000020000229002", {2027, 2, 28}, 26, "valProvinceMacao", {}},      // 29 February, a common year
+      {"82000020000229002", {2027, 3, 1}, 27, "valProvinceMacao", {}},
+      {"65010220261216001", {2026, 12, 15}, std::nullopt, "valProvinceXinjiang", {"birthAfterToday"}},
+      {"71000021000101001", {2026, 12, 15}, std::nullopt, "valProvinceTaiwan", {"birthAfterToday"}},
+      {"99010519800101001", {2026, 12, 15}, 46, "", {"unknownRegion"}},
+      {"16010520270101001", {2026, 12, 15}, std::nullopt, "", {"birthAfterToday", "unknownRegion"}},
+  };
+  for (const Case& c : cases) {
+    const Result<IdCheck> check = validateIdCard(withCheckChar(c.body));
+    ASSERT_TRUE(check.ok()) << c.body << " " << errorOf(check);
+    const IdFacts facts = idCardFacts(*check, c.today);
+    SCOPED_TRACE(c.body + " on " + std::to_string(c.today.year) + "-" + std::to_string(c.today.month) + "-" +
+                 std::to_string(c.today.day));
+    EXPECT_EQ(facts.age, c.age);
+    EXPECT_EQ(facts.provinceKey, c.provinceKey);
+    EXPECT_EQ(facts.warnings, c.warnings);
   }
 }
 

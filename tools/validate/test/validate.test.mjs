@@ -8,7 +8,7 @@ const app = useApp();
 const openValidate = (t) => app.open(t, { view: 'validate' });
 
 // One side as drawn: its label/value rows (the emphasised value marked "*"), the closing
-// line and the error line (null while hidden).
+// line, the warning lines under it and the error line (null while hidden).
 const side = (page, prefix) => page.evaluate((name) => {
   const rows = document.getElementById(`${name}Rows`);
   const error = document.getElementById(`${name}Error`);
@@ -18,6 +18,7 @@ const side = (page, prefix) => page.evaluate((name) => {
       return [row.querySelector('.meta-label').textContent, `${value.textContent}${value.classList.contains('tallyfold-highlight') ? '*' : ''}`];
     }),
     ok: rows.querySelector('.val-ok-hint')?.textContent ?? null,
+    warnings: [...rows.querySelectorAll('.val-warning')].map((line) => line.textContent),
     error: error.hidden ? null : error.textContent,
   };
 }, prefix);
@@ -42,13 +43,7 @@ async function checkCredit(page, text) {
   return creditSide(page);
 }
 
-// The credit code side with its warning lines.
-async function creditSide(page) {
-  return {
-    ...await side(page, 'validateCredit'),
-    warnings: await page.$$eval('#validateCreditRows .val-warning', (lines) => lines.map((line) => line.textContent)),
-  };
-}
+const creditSide = (page) => side(page, 'validateCredit');
 
 async function copiedAfter(page, buttonId) {
   await page.evaluate(() => navigator.clipboard.writeText('before'));
@@ -59,21 +54,57 @@ async function copiedAfter(page, buttonId) {
   return { toast, clipboard: await page.evaluate(() => navigator.clipboard.readText()) };
 }
 
-test('a valid ID shows its number, birth date, gender and region, normalised', async (t) => {
+const UNKNOWN_00 = '前两位 00 不是省级行政区代码，请核对号码';
+
+test('a valid ID shows its number, birth date, age, gender and region, normalised', async (t) => {
   const page = await openValidate(t);
   const cases = [
-    ['000000200001010013', '000000200001010013', '2000-01-01', '男'],
-    ['00000019991231002X', '00000019991231002X', '1999-12-31', '女'],
-    ['  000000 19991231 002x ', '00000019991231002X', '1999-12-31', '女'],
+    ['000000200001010013', '000000200001010013', '2000-01-01', '26 岁', '男'],
+    ['00000019991231002X', '00000019991231002X', '1999-12-31', '26 岁', '女'],
+    ['  000000 19991231 002x ', '00000019991231002X', '1999-12-31', '26 岁', '女'],
   ];
-  for (const [typed, id, birth, gender] of cases) {
+  for (const [typed, id, birth, age, gender] of cases) {
     assert.deepEqual(await checkId(page, typed), {
-      rows: [['身份证号', `${id}*`], ['出生日期', birth], ['性别', gender], ['地区码', '000000']],
+      rows: [['身份证号', `${id}*`], ['出生日期', birth], ['年龄', age], ['性别', gender], ['地区', '000000']],
       ok: '✓ 身份证格式与校验码正确',
+      warnings: [UNKNOWN_00],
       error: null,
     }, typed);
   }
   assert.deepEqual(await copiedAfter(page, 'validateIdCopy'), { toast: '已复制到剪贴板', clipboard: '00000019991231002X' });
+});
+
+// Today is 12 June 2026. The numbers end in the check characters their first 17 digits demand.
+test('the age counts whole years to today; a later birth date and an unknown region are warned about', async (t) => {
+  const page = await openValidate(t);
+  const cases = [
+    // [number, age, region, warnings]
+    ['110105200006130017', '25 岁', '北京市（110105）', []],
+    ['110105200006120011', '26 岁', '北京市（110105）', []],
+    ['440304202606120015', '0 岁', '广东省（440304）', []],
+    ['540102202606130010', null, '西藏自治区（540102）', ['出生日期晚于今天，请核对号码']],
+    ['820000210001010015', null, '澳门特别行政区（820000）', ['出生日期晚于今天，请核对号码']],
+    ['99010519800101001X', '46 岁', '990105', ['前两位 99 不是省级行政区代码，请核对号码']],
+  ];
+  for (const [number, age, region, warnings] of cases) {
+    const shown = await checkId(page, number);
+    assert.equal(shown.error, null, number);
+    assert.equal(shown.ok, '✓ 身份证格式与校验码正确', number);
+    assert.deepEqual(shown.rows.find(([label]) => label === '年龄')?.[1] ?? null, age, number);
+    assert.deepEqual(shown.rows.at(-1), ['地区', region], number);
+    assert.deepEqual(shown.warnings, warnings, number);
+  }
+  await page.selectOption('#localeSelect', 'en');
+  assert.deepEqual(await side(page, 'validateId'), {
+    rows: [['ID number', '99010519800101001X*'], ['Birth date', '1980-01-01'], ['Age', '46 years'], ['Gender', 'Male'],
+      ['Region', '990105']],
+    ok: '✓ Valid ID format and checksum',
+    warnings: ['The first two digits, 99, name no province-level region; check the number'],
+    error: null,
+  });
+  assert.deepEqual((await checkId(page, '540102202606130010')).warnings, ['The birth date is after today; check the number']);
+  assert.deepEqual((await checkId(page, '110105200006120011')).rows.slice(2), [['Age', '26 years'], ['Gender', 'Male'], ['Region', 'Beijing (110105)']]);
+  assert.deepEqual((await checkId(page, '110105202506120017')).rows[2], ['Age', '1 year']);
 });
 
 test('a failed ID check shows only its first failure and drops the held result', async (t) => {
@@ -92,7 +123,7 @@ test('a failed ID check shows only its first failure and drops the held result',
   ];
   for (const [typed, message] of cases) {
     await checkId(page, '000000200001010013');
-    assert.deepEqual(await checkId(page, typed), { rows: [], ok: null, error: message }, typed);
+    assert.deepEqual(await checkId(page, typed), { rows: [], ok: null, warnings: [], error: message }, typed);
     assert.deepEqual(await copiedAfter(page, 'validateIdCopy'), { toast: '没有可复制的内容', clipboard: 'before' }, typed);
   }
   assert.equal(await page.inputValue('#validateIdInput'), '   ');
@@ -103,12 +134,13 @@ test('a valid card shows the masked number and its length; Copy takes every digi
   const cases = [
     ['1234 5678 9012 3452', '1234 **** **** 3452*', '16 位'],
     ['1234-5678-9012-3452', '1234 **** **** 3452*', '16 位'],
-    ['000000000000', '0000 **** **** 0000*', '12 位'],
+    ['000000000018', '0000 **** **** 0018*', '12 位'],
   ];
   for (const [typed, masked, length] of cases) {
     assert.deepEqual(await checkCard(page, typed), {
       rows: [['卡号', masked], ['位数', length]],
       ok: '✓ 通过 Luhn 校验',
+      warnings: [],
       error: null,
     }, typed);
   }
@@ -120,14 +152,17 @@ test('a failed card check shows its message and leaves nothing to copy', async (
   const page = await openValidate(t);
   const cases = [
     ['1234 5678 9012 3453', '未通过 Luhn 校验'],
+    // One digit throughout passes Luhn for 0 and is no card number for any digit.
+    ['0000 0000 0000 0000', '不是银行卡号（所有数字相同）'],
+    ['6666666666666666666', '不是银行卡号（所有数字相同）'],
     ['00000000000', '须为 12–19 位数字'],
     ['00000000000000000000', '须为 12–19 位数字'],
     ['1234abcd90123452', '须为 12–19 位数字'],
     ['', '请输入内容'],
   ];
   for (const [typed, message] of cases) {
-    await checkCard(page, '000000000000');
-    assert.deepEqual(await checkCard(page, typed), { rows: [], ok: null, error: message }, typed);
+    await checkCard(page, '000000000018');
+    assert.deepEqual(await checkCard(page, typed), { rows: [], ok: null, warnings: [], error: message }, typed);
     assert.deepEqual(await copiedAfter(page, 'validateBankCopy'), { toast: '没有可复制的内容', clipboard: 'before' }, typed);
   }
 });
@@ -140,13 +175,13 @@ test('the sides are independent: tabs hide one side, Clear empties only its own'
   await checkId(page, '000000200001010013');
   await checkCredit(page, '91350100M000100Y43');
   assert.deepEqual(await shown(), [false, false, false, false, true, true]);
-  await checkCard(page, '000000000000');
+  await checkCard(page, '000000000018');
   assert.deepEqual(await shown(), [false, false, true, true, false, false]);
   assert.deepEqual(await page.$$eval('[data-val-tab]', (tabs) => tabs.map((tab) => tab.classList.contains('active'))),
     [false, true, false]);
 
   await page.click('#validateBankClear');
-  assert.deepEqual(await side(page, 'validateBank'), { rows: [], ok: null, error: null });
+  assert.deepEqual(await side(page, 'validateBank'), { rows: [], ok: null, warnings: [], error: null });
   assert.equal(await page.inputValue('#validateBankInput'), '');
   assert.deepEqual(await copiedAfter(page, 'validateBankCopy'), { toast: '没有可复制的内容', clipboard: 'before' });
 
@@ -154,10 +189,10 @@ test('the sides are independent: tabs hide one side, Clear empties only its own'
   assert.equal((await creditSide(page)).rows.length, 5);
   await page.click('[data-val-tab="id"]');
   assert.deepEqual(await shown(), [true, true, false, false, false, false]);
-  assert.equal((await side(page, 'validateId')).rows.length, 4);
+  assert.equal((await side(page, 'validateId')).rows.length, 5);
   await checkId(page, 'x');
   await page.click('#validateIdClear');
-  assert.deepEqual(await side(page, 'validateId'), { rows: [], ok: null, error: null });
+  assert.deepEqual(await side(page, 'validateId'), { rows: [], ok: null, warnings: [], error: null });
   assert.equal(await page.inputValue('#validateIdInput'), '');
 });
 
@@ -167,16 +202,20 @@ test('a language switch redraws both held results; later failures speak the new 
   await checkCard(page, '1234 5678 9012 3452');
   await page.selectOption('#localeSelect', 'en');
   assert.deepEqual(await side(page, 'validateId'), {
-    rows: [['ID number', '00000019991231002X*'], ['Birth date', '1999-12-31'], ['Gender', 'Female'], ['Region code', '000000']],
+    rows: [['ID number', '00000019991231002X*'], ['Birth date', '1999-12-31'], ['Age', '26 years'], ['Gender', 'Female'],
+      ['Region', '000000']],
     ok: '✓ Valid ID format and checksum',
+    warnings: ['The first two digits, 00, name no province-level region; check the number'],
     error: null,
   });
   assert.deepEqual(await side(page, 'validateBank'), {
     rows: [['Card number', '1234 **** **** 3452*'], ['Length', '16 digits']],
     ok: '✓ Passed Luhn check',
+    warnings: [],
     error: null,
   });
-  assert.deepEqual(await checkCard(page, '1'), { rows: [], ok: null, error: 'Must be 12–19 digits' });
+  assert.deepEqual(await checkCard(page, '1'), { rows: [], ok: null, warnings: [], error: 'Must be 12–19 digits' });
+  assert.equal((await checkCard(page, '000000000000')).error, 'Not a card number (every digit the same)');
 });
 
 test('nothing typed is stored or logged', async (t) => {
