@@ -27,12 +27,6 @@ std::size_t countDigits(std::string_view text, std::size_t from) {
   return end - from;
 }
 
-// ASCII decimal text to the nearest double; strtod rounds correctly.
-double decimalValue(std::string_view text) {
-  const std::string terminated(text);
-  return std::strtod(terminated.c_str(), nullptr);
-}
-
 std::size_t minusSignLength(std::string_view text) {
   for (std::string_view sign : minusSigns) {
     if (text.starts_with(sign)) return sign.size();
@@ -127,7 +121,7 @@ std::optional<double> parseAmount(std::string_view text) {
   }
   const std::string digits = withoutGroupingAndWhiteSpace(rest);
   if (!isPlainDecimal(digits)) return std::nullopt;
-  const double value = decimalValue(digits);
+  const double value = nearestDouble(digits);
   if (!std::isfinite(value)) return std::nullopt;
   return negative ? -value : value;
 }
@@ -172,7 +166,7 @@ std::optional<double> leadingNumber(std::string_view text) {
     const std::size_t exponentDigits = countDigits(rest, exponentStart);
     if (exponentDigits > 0) end = exponentStart + exponentDigits;
   }
-  return decimalValue(rest.substr(0, end));
+  return nearestDouble(rest.substr(0, end));
 }
 
 std::optional<double> leadingInteger(std::string_view text) {
@@ -181,7 +175,7 @@ std::optional<double> leadingInteger(std::string_view text) {
   const std::size_t start = hasSign ? 1 : 0;
   const std::size_t digits = countDigits(rest, start);
   if (digits == 0) return std::nullopt;
-  const double value = decimalValue(rest.substr(start, digits));
+  const double value = nearestDouble(rest.substr(start, digits));
   return rest[0] == '-' ? -value : value;
 }
 

@@ -20,7 +20,7 @@ bool readsBackAs(Decimal candidate, double x) {
   char text[40];
   std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(candidate.mantissa),
                 candidate.exponent);
-  return std::strtod(text, nullptr) == x;
+  return nearestDouble(text) == x;
 }
 
 // The p-digit decimal nearest to x (x > 0), as printf rounds it from the exact binary value.
@@ -107,6 +107,11 @@ std::string plainNumberText(double x) {
   const double magnitude = std::fabs(x);
   text += std::isinf(magnitude) ? "Infinity" : layout(shortestDecimal(magnitude));
   return text;
+}
+
+double nearestDouble(std::string_view text) {
+  const std::string terminated(text);
+  return std::strtod(terminated.c_str(), nullptr);
 }
 
 }  // namespace tallyfold

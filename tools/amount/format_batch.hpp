@@ -10,7 +10,7 @@
 
 #include "common/result.hpp"
 #include "tools/amount/amount_text.hpp"
-#include "tools/amount/pasted_lines.hpp"
+#include "common/pasted_lines.hpp"
 
 namespace tallyfold {
 

@@ -4,24 +4,18 @@
 
 #include "common/amount_helpers.hpp"
 #include "common/number_text.hpp"
+#include "common/pasted_lines.hpp"
 #include "common/white_space.hpp"
 
 namespace tallyfold {
 
 namespace {
 
-// The trimmed non-empty lines; a CR before an LF belongs to the line break.
+// The trimmed non-empty lines of a pasted column, numbered among themselves.
 std::vector<std::string_view> nonEmptyLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (line.ends_with('\r') && end < text.size()) line.remove_suffix(1);
-    line = trimWhiteSpace(line);
-    if (!line.empty()) lines.push_back(line);
-    start = end + 1;
+  for (const PastedLine& line : splitPastedLines(text)) {
+    if (!line.text.empty()) lines.push_back(line.text);
   }
   return lines;
 }

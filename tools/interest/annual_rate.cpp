@@ -4,29 +4,10 @@
 #include <string>
 
 #include "common/amount_helpers.hpp"
+#include "common/percent_sign.hpp"
 #include "common/white_space.hpp"
 
 namespace tallyfold {
-
-namespace {
-
-constexpr std::string_view fullWidthPercent = "\uFF05";
-
-std::string withAsciiPercent(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    if (text.substr(pos).starts_with(fullWidthPercent)) {
-      out += '%';
-      pos += fullWidthPercent.size();
-    } else {
-      out += text[pos++];
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 std::optional<double> parseAnnualRate(std::string_view text) {
   const std::string rate = withAsciiPercent(trimWhiteSpace(text));

@@ -1,8 +1,8 @@
 #include "tools/interest/day_count_text.hpp"
 
-#include <cstdlib>
 #include <string>
 
+#include "common/number_text.hpp"
 #include "common/white_space.hpp"
 
 namespace tallyfold {
@@ -15,9 +15,6 @@ std::size_t skipDigits(std::string_view text, std::size_t pos) {
   while (pos < text.size() && isDigit(text[pos])) ++pos;
   return pos;
 }
-
-// strtod rounds correctly, in the C locale the engine runs in.
-double nearestDouble(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 // Sign, digits with an optional fraction or a fraction alone ("5.", "5.5", ".5"),
 // then an optional exponent with at least one digit.
@@ -89,7 +86,7 @@ std::optional<double> prefixedInteger(std::string_view text) {
 std::optional<double> parseDayCountText(std::string_view text) {
   const std::string_view number = trimWhiteSpace(text);
   if (number.empty()) return 0.0;
-  if (isDecimalNumber(number)) return nearestDouble(std::string(number));
+  if (isDecimalNumber(number)) return nearestDouble(number);
   return prefixedInteger(number);
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/amount_helpers.hpp"
 #include "common/number_text.hpp"
-#include "tools/amount/pasted_lines.hpp"
+#include "common/pasted_lines.hpp"
 #include "tools/tax/non_negative.hpp"
 #include "tools/tax/tax_amount.hpp"
 

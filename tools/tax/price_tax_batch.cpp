@@ -5,7 +5,7 @@
 
 #include "common/utf8.hpp"
 #include "common/white_space.hpp"
-#include "tools/amount/pasted_lines.hpp"
+#include "common/pasted_lines.hpp"
 
 namespace tallyfold {
 

@@ -4,27 +4,10 @@
 #include <string>
 
 #include "common/amount_helpers.hpp"
+#include "common/percent_sign.hpp"
 #include "common/white_space.hpp"
 
 namespace tallyfold {
-
-namespace {
-
-constexpr std::string_view fullWidthPercent = "\uFF05";
-
-std::string withAsciiPercent(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  while (true) {
-    const std::size_t pos = text.find(fullWidthPercent);
-    out.append(text.substr(0, pos));
-    if (pos == std::string_view::npos) return out;
-    out += '%';
-    text.remove_prefix(pos + fullWidthPercent.size());
-  }
-}
-
-}  // namespace
 
 std::optional<double> parseTaxRate(std::string_view text) {
   const std::string rate = withAsciiPercent(trimWhiteSpace(text));

@@ -1,4 +1,4 @@
-#include "tools/amount/pasted_lines.hpp"
+#include "common/pasted_lines.hpp"
 
 #include "common/white_space.hpp"
 
