@@ -3,7 +3,8 @@
 import assert from 'node:assert/strict';
 import { isDeepStrictEqual } from 'node:util';
 
-// Steps: ['fill', selector, text], ['press', selector, key], ['click', selector].
+// Steps: ['fill', selector, text], ['press', selector, key], ['click', selector],
+// ['select', selector, value].
 // `shows` maps selectors to the texts of every element they match.
 export const road = [
   {
@@ -83,8 +84,9 @@ export const road = [
   },
   {
     view: 'iit',
-    steps: [['fill', '#iitGross', '15000'], ['fill', '#iitSocial', '2000'], ['fill', '#iitAdditional', '2000'],
-      ['click', '#iitCalc']],
+    // January, so the month's figures are the year's so far; the view starts at today's month.
+    steps: [['select', '#iitMonth', '1'], ['fill', '#iitGross', '15000'], ['fill', '#iitSocial', '2000'],
+      ['fill', '#iitAdditional', '2000'], ['click', '#iitCalc']],
     shows: {
       '#iitResultRows .meta-value': ['15000.00', '2000.00', '2000.00', '6000.00', '3%', '180.00', '12820.00', '180.00'],
     },
@@ -134,6 +136,7 @@ export async function runRoad(page, { view, steps, shows, copy, copied, copiedLi
   for (const [kind, selector, value] of steps) {
     if (kind === 'fill') await page.fill(selector, value);
     else if (kind === 'press') await page.press(selector, value);
+    else if (kind === 'select') await page.selectOption(selector, value);
     else await page.click(selector);
   }
   await expectShown(page, shows, `${view}: the result`);
