@@ -5,9 +5,11 @@ import { initTheme } from './theme.js';
 import { bindMakerSiteLinks } from './maker-site.js';
 import { bindGotoLinks } from './goto-links.js';
 import { initWindowChrome } from './window-chrome.js';
+import { initContextMenu } from './context-menu.js';
 import { bindDragRegions, hasHostBridge, reportStartup } from './host-window.js';
 import { engineLoaded } from './engine-ready.js';
 
+initContextMenu();
 bindNavigation();
 initLocale();
 initTheme();

@@ -39,22 +39,165 @@ export function closeMenus() {
   for (const root of document.querySelectorAll('.menu-root.open')) setMenuOpen(root, false);
 }
 
+// Where the focus was before Alt or F10 (or a click) brought it to the menus, to go back to.
+let focusBeforeMenus = null;
+
+const menuRoots = () => [...document.querySelectorAll('.menu-root')];
+const itemsOf = (root) => [...root.querySelectorAll('.menu-item:not(:disabled)')];
+const triggerOf = (root) => root.querySelector('.menu-trigger');
+
+function rememberFocus() {
+  const active = document.activeElement;
+  if (active && !active.closest('.menubar')) focusBeforeMenus = active;
+}
+
+// Back to where the user was, if that is still on screen; otherwise nowhere in particular.
+function leaveMenus() {
+  closeMenus();
+  const target = focusBeforeMenus;
+  focusBeforeMenus = null;
+  if (target?.isConnected && target !== document.body && target.getClientRects().length > 0) target.focus();
+  else if (document.activeElement?.closest('.menubar')) document.activeElement.blur();
+}
+
+function openMenu(root, focusItem) {
+  closeMenus();
+  setMenuOpen(root, true);
+  const items = itemsOf(root);
+  if (focusItem === 'first') items[0]?.focus();
+  else if (focusItem === 'last') items.at(-1)?.focus();
+}
+
+function neighbour(root, step) {
+  const roots = menuRoots();
+  return roots[(roots.indexOf(root) + step + roots.length) % roots.length];
+}
+
+function onTriggerKey(event, root) {
+  switch (event.key) {
+    case 'ArrowLeft':
+    case 'ArrowRight': {
+      const next = neighbour(root, event.key === 'ArrowRight' ? 1 : -1);
+      if (root.classList.contains('open')) openMenu(next, 'first');
+      else triggerOf(next)?.focus();
+      break;
+    }
+    case 'ArrowDown':
+    case 'Enter':
+    case ' ':
+      openMenu(root, 'first');
+      break;
+    case 'ArrowUp':
+      openMenu(root, 'last');
+      break;
+    case 'Escape':
+      leaveMenus();
+      break;
+    default:
+      return;
+  }
+  event.preventDefault();
+  event.stopPropagation();
+}
+
+function onItemKey(event, root) {
+  const items = itemsOf(root);
+  const at = items.indexOf(document.activeElement);
+  switch (event.key) {
+    case 'ArrowDown':
+    case 'ArrowUp': {
+      const step = event.key === 'ArrowDown' ? 1 : -1;
+      items[(at + step + items.length) % items.length]?.focus();
+      break;
+    }
+    case 'Home':
+      items[0]?.focus();
+      break;
+    case 'End':
+      items.at(-1)?.focus();
+      break;
+    case 'ArrowLeft':
+    case 'ArrowRight':
+      openMenu(neighbour(root, event.key === 'ArrowRight' ? 1 : -1), 'first');
+      break;
+    case 'Enter':
+    case ' ':
+      // The entry does its work through its click, then the focus goes back.
+      document.activeElement.click();
+      leaveMenus();
+      break;
+    case 'Escape':
+      leaveMenus();
+      break;
+    case 'Tab':
+      closeMenus();
+      return;
+    default:
+      return;
+  }
+  event.preventDefault();
+  event.stopPropagation();
+}
+
+// A modal dialog (the date picker) keeps the keyboard to itself.
+const modalOpen = () => [...document.querySelectorAll('[aria-modal="true"]')].some((dialog) => dialog.getClientRects().length > 0);
+
+/** Alt alone or F10 brings the focus to the first menu, or takes it back. */
+function bindMenuKeys() {
+  let altAlone = false;
+  const toggleMenubar = () => {
+    if (document.activeElement?.closest('.menubar')) {
+      leaveMenus();
+      return;
+    }
+    const first = menuRoots()[0];
+    if (!first || modalOpen()) return;
+    rememberFocus();
+    closeMenus();
+    triggerOf(first)?.focus();
+  };
+  document.addEventListener('keydown', (event) => {
+    altAlone = event.key === 'Alt' && !event.repeat && !event.ctrlKey && !event.shiftKey && !event.metaKey;
+    if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.shiftKey && !event.metaKey) {
+      event.preventDefault();
+      toggleMenubar();
+    } else if (event.key === 'Escape') {
+      closeMenus();
+    }
+  });
+  document.addEventListener('keyup', (event) => {
+    if (event.key !== 'Alt' || !altAlone) return;
+    altAlone = false;
+    event.preventDefault();
+    toggleMenubar();
+  });
+  // Alt held for a press (a window manager's move) or taken by a switch of windows is not Alt alone.
+  document.addEventListener('mousedown', () => { altAlone = false; }, true);
+  window.addEventListener('blur', () => { altAlone = false; });
+}
+
 function bindMenus() {
-  for (const root of document.querySelectorAll('.menu-root')) {
-    root.querySelector('.menu-trigger')?.addEventListener('click', (event) => {
+  for (const root of menuRoots()) {
+    const trigger = triggerOf(root);
+    trigger?.addEventListener('click', (event) => {
       // Kept from the document, whose click handler would close the menu just opened.
       event.stopPropagation();
       const wasOpen = root.classList.contains('open');
+      rememberFocus();
       closeMenus();
       if (!wasOpen) setMenuOpen(root, true);
     });
+    trigger?.addEventListener('keydown', (event) => onTriggerKey(event, root));
+    root.querySelector('.menu-popup')?.addEventListener('keydown', (event) => onItemKey(event, root));
   }
   // Entries with data-view show their view through the navigation binding; the click
   // then reaches the document and closes the menu like any other click.
   document.addEventListener('click', closeMenus);
-  document.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape') closeMenus();
+  // The focus leaving the menus (Tab, a click elsewhere) closes them.
+  document.querySelector('.menubar')?.addEventListener('focusout', (event) => {
+    if (!event.relatedTarget?.closest?.('.menubar')) closeMenus();
   });
+  bindMenuKeys();
 }
 
 function bindMaximizeButton(button) {

@@ -63,6 +63,12 @@ void GtkWindowHost::createView() {
   g_signal_connect(view_, "button-release-event", G_CALLBACK(onButtonRelease), this);
   g_signal_connect(view_, "motion-notify-event", G_CALLBACK(onMotion), this);
   g_signal_connect(view_, "size-allocate", G_CALLBACK(onSizeAllocate), this);
+  // Never the view's own menu, with Back and Reload: the page draws the one it needs.
+  g_signal_connect(view_, "context-menu",
+                   G_CALLBACK(+[](WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) {
+                     return gboolean{TRUE};
+                   }),
+                   nullptr);
   if (!config_.window.zoomKeys) {
     // Nothing here zooms; should the view ever zoom on a binding of its own,
     // take it back at once, since the page is laid out for one scale.

@@ -44,6 +44,9 @@ WebKitSettings* newPageSettings(const HostConfig& config) {
       "enable-developer-extras", config.window.developerTools, "enable-back-forward-navigation-gestures", FALSE,
       "javascript-can-open-windows-automatically", FALSE, "hardware-acceleration-policy",
       WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
+  // The page draws its own context menu, whose Paste item reads the clipboard; the view
+  // only ever shows the page's own files.
+  webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
   webkit_settings_set_user_agent_with_application_details(settings, text(config.identity.name).c_str(),
                                                           text(config.identity.version).c_str());
   return settings;

@@ -135,3 +135,97 @@ test('outside the app the window buttons, Quit and its File menu are hidden, and
   assert.equal(await page.$eval('.view.active', (view) => view.id), 'view-about');
   assert.deepEqual(page.errors, []);
 });
+
+// What has the focus, as the user knows it: a menu by its name, an entry by its view.
+const focused = (page) => page.evaluate(() => {
+  const element = document.activeElement;
+  if (!element || element === document.body) return 'body';
+  return element.dataset.view ?? element.dataset.i18n ?? element.id;
+});
+
+test('F10 or Alt alone brings the focus to the first menu, and the same key takes it back', async (t) => {
+  const page = await openPage(t);
+  await page.click('.sidebar [data-view="rmb"]');
+  await page.focus('#rmbInput');
+  for (const key of ['F10', 'Alt']) {
+    await page.keyboard.press(key);
+    assert.equal(await focused(page), 'menuTools', key);
+    assert.deepEqual(await openMenus(page), [], key);
+    await page.keyboard.press(key);
+    assert.equal(await focused(page), 'rmbInput', key);
+  }
+  // Alt as part of a shortcut, or held for a click, is not Alt alone.
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('x');
+  await page.keyboard.up('Alt');
+  await page.keyboard.down('Alt');
+  await page.mouse.click(600, 500);
+  await page.keyboard.up('Alt');
+  assert.notEqual(await focused(page), 'menuTools');
+});
+
+test('the arrows move between and within the menus, Enter chooses, Escape closes; the focus goes back', async (t) => {
+  const page = await openPage(t);
+  await page.click('.sidebar [data-view="rmb"]');
+  await page.focus('#rmbInput');
+  const steps = [];
+  const press = async (...keys) => {
+    for (const key of keys) await page.keyboard.press(key);
+    steps.push([keys.join(' '), await focused(page), (await openMenus(page)).join()]);
+  };
+  await press('F10');
+  await press('ArrowLeft');
+  await press('ArrowRight');
+  await press('ArrowDown');
+  await press('End');
+  await press('ArrowDown');
+  await press('ArrowUp', 'ArrowUp');
+  await press('ArrowRight');
+  await press('ArrowRight');
+  await press('Escape');
+  await press('F10', 'ArrowRight', 'ArrowUp');
+  await press('Enter');
+  assert.deepEqual(steps, [
+    ['F10', 'menuTools', ''],
+    ['ArrowLeft', 'menuFile', ''],
+    ['ArrowRight', 'menuTools', ''],
+    ['ArrowDown', 'home', '工具'],
+    ['End', 'settings', '工具'],
+    ['ArrowDown', 'home', '工具'],
+    ['ArrowUp ArrowUp', 'validate', '工具'],
+    ['ArrowRight', 'settings', '帮助'],
+    ['ArrowRight', 'menuQuit', '文件'],
+    ['Escape', 'rmbInput', ''],
+    ['F10 ArrowRight ArrowUp', 'license', '帮助'],
+    // The field is in the view left behind: the focus goes nowhere in particular.
+    ['Enter', 'body', ''],
+  ]);
+  assert.equal(await page.$eval('.view.active', (view) => view.id), 'view-license');
+});
+
+test('Enter on an entry goes back to the field when the view stays', async (t) => {
+  const page = await openPage(t);
+  await page.click('.sidebar [data-view="rmb"]');
+  await page.focus('#rmbInput');
+  await page.keyboard.press('F10');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await focused(page), 'rmb');
+  await page.keyboard.press('Enter');
+  assert.equal(await focused(page), 'rmbInput');
+  assert.deepEqual(await openMenus(page), []);
+});
+
+test('a modal dialog keeps F10 and Alt to itself', async (t) => {
+  const page = await openPage(t);
+  await page.evaluate(() => {
+    const dialog = document.createElement('div');
+    dialog.setAttribute('aria-modal', 'true');
+    dialog.innerHTML = '<button type="button" id="modalButton">OK</button>';
+    document.body.append(dialog);
+    document.getElementById('modalButton').focus();
+  });
+  await page.keyboard.press('F10');
+  await page.keyboard.press('Alt');
+  assert.equal(await focused(page), 'modalButton');
+});
