@@ -8,5 +8,8 @@ namespace tallyfold {
 inline constexpr std::string_view pageScheme = "app";
 inline constexpr std::string_view pageOrigin = "app://localhost";
 inline constexpr std::string_view pageStartUri = "app://localhost/";
+// The start page again after its web process ended: once, or a second time within a minute.
+inline constexpr std::string_view pageRestartedUri = "app://localhost/#restarted";
+inline constexpr std::string_view pageStoppedUri = "app://localhost/#stopped";
 
 }  // namespace tallyfold

@@ -1,6 +1,7 @@
 #include "host/window_host.hpp"
 
 #include "host/bridge_request.hpp"
+#include "host/page_origin.hpp"
 
 namespace tallyfold {
 
@@ -14,6 +15,12 @@ void WindowHost::toggleMaximize() {
 
 void WindowHost::notifyPageResized() {
   runPageScriptImpl("document.dispatchEvent(new CustomEvent(\"tallyfold-host-resized\"))");
+}
+
+void WindowHost::pageProcessEnded(std::chrono::steady_clock::time_point now) {
+  const bool again = lastPageProcessEnd_ && now - *lastPageProcessEnd_ < std::chrono::minutes(1);
+  lastPageProcessEnd_ = now;
+  loadPageImpl(again ? pageStoppedUri : pageRestartedUri);
 }
 
 BridgeReply WindowHost::answerRequest(std::string_view json) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -35,6 +36,12 @@ class WindowHost {
   // Called by the backend once a size change has settled.
   void notifyPageResized();
 
+  // Called by the backend when the page's web process has ended without being asked
+  // to: the start page comes back marked so that it says what happened. A second end
+  // within a minute of the last means reloading does not help, and the page then shows
+  // only a message with a button to try again.
+  void pageProcessEnded(std::chrono::steady_clock::time_point now);
+
   // Carries out one request of the page, given as JSON; a request that is not
   // exactly a known operation is refused and changes nothing.
   BridgeReply answerRequest(std::string_view json);
@@ -48,6 +55,10 @@ class WindowHost {
   virtual void startDraggingImpl() = 0;
   virtual bool rememberBackgroundImpl(Rgb color) = 0;
   virtual void runPageScriptImpl(std::string_view script) = 0;
+  virtual void loadPageImpl(std::string_view uri) = 0;
+
+ private:
+  std::optional<std::chrono::steady_clock::time_point> lastPageProcessEnd_;
 };
 
 }  // namespace tallyfold

@@ -6,6 +6,7 @@ import { bindMakerSiteLinks } from './maker-site.js';
 import { bindGotoLinks } from './goto-links.js';
 import { initWindowChrome } from './window-chrome.js';
 import { initContextMenu } from './context-menu.js';
+import { showRecovery, takeRecoveryMark } from './recovery.js';
 import { bindDragRegions, hasHostBridge, reportStartup } from './host-window.js';
 import { engineLoaded } from './engine-ready.js';
 
@@ -18,6 +19,7 @@ bindGotoLinks();
 initWindowChrome();
 if (hasHostBridge()) bindDragRegions(document);
 showView('home');
+showRecovery(takeRecoveryMark());
 // The home view needs no engine, so start-up ends with its frame, not with the engine's
 // load. Outside the app the host refuses the report, which is ignored.
 reportStartup();

@@ -2,6 +2,7 @@
 // Needs webkit2gtk-4.1 >= 2.40 and gtk+-3.0 >= 3.22 (pkg-config), Linux/X11 or Wayland.
 #include "host/gtk/gtk_window_host.hpp"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,7 @@ void GtkWindowHost::createView() {
   g_signal_connect(view_, "button-release-event", G_CALLBACK(onButtonRelease), this);
   g_signal_connect(view_, "motion-notify-event", G_CALLBACK(onMotion), this);
   g_signal_connect(view_, "size-allocate", G_CALLBACK(onSizeAllocate), this);
+  g_signal_connect(view_, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
   // Never the view's own menu, with Back and Reload: the page draws the one it needs.
   g_signal_connect(view_, "context-menu",
                    G_CALLBACK(+[](WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) {
@@ -152,6 +154,12 @@ void GtkWindowHost::setIcon() {
   gtk_window_set_default_icon_list(icons);
   g_list_free_full(icons, g_object_unref);
 }
+
+void GtkWindowHost::onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self) {
+  static_cast<GtkWindowHost*>(self)->pageProcessEnded(std::chrono::steady_clock::now());
+}
+
+void GtkWindowHost::loadPageImpl(std::string_view uri) { webkit_web_view_load_uri(view_, text(uri).c_str()); }
 
 void GtkWindowHost::minimizeImpl() { gtk_window_iconify(window_); }
 void GtkWindowHost::maximizeImpl() { gtk_window_maximize(window_); }

@@ -32,6 +32,7 @@ class GtkWindowHost final : public WindowHost {
   void startDraggingImpl() override;
   void runPageScriptImpl(std::string_view script) override;
   bool rememberBackgroundImpl(Rgb color) override;
+  void loadPageImpl(std::string_view uri) override;
 
  private:
   struct Pointer {
@@ -50,6 +51,7 @@ class GtkWindowHost final : public WindowHost {
   static gboolean onResizeSettled(gpointer self);
   static void onDestroyed(GtkWidget*, gpointer self);
   static gboolean onFirstDraw(GtkWidget* window, cairo_t*, gpointer self);
+  static void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self);
 
   void createView();
   void paintBackground(Rgb color);

@@ -33,6 +33,7 @@ class RecordingWindowHost final : public WindowHost {
     return keepsBackground;
   }
   void runPageScriptImpl(std::string_view script) override { calls.push_back("script " + std::string(script)); }
+  void loadPageImpl(std::string_view uri) override { calls.push_back("load " + std::string(uri)); }
 };
 
 TEST(WindowHostAnswerRequest, carriesOutEachOperationOnce) {
@@ -97,6 +98,28 @@ TEST(WindowHostNotifyPageResized, dispatchesTheResizeEventOnTheDocument) {
   host.notifyPageResized();
   EXPECT_EQ(host.calls, std::vector<std::string>{
                             R"(script document.dispatchEvent(new CustomEvent("tallyfold-host-resized")))"});
+}
+
+TEST(WindowHostPageProcessEnded, reloadsOnceAndShowsTheMessageWhenItEndsAgainWithinAMinute) {
+  using std::chrono::milliseconds;
+  using std::chrono::seconds;
+  const std::chrono::steady_clock::time_point start{seconds(1000)};
+  // Each end, in time after the start, and what the window loads for it.
+  const std::pair<milliseconds, std::string_view> ends[] = {
+      {seconds(0), "load app://localhost/#restarted"},
+      {seconds(30), "load app://localhost/#stopped"},      // 30 s after the last
+      {seconds(89), "load app://localhost/#stopped"},      // 59 s: still the same trouble
+      {seconds(149), "load app://localhost/#restarted"},   // a whole minute later
+      {seconds(209) - milliseconds(1), "load app://localhost/#stopped"},
+      {seconds(600), "load app://localhost/#restarted"},
+  };
+  RecordingWindowHost host;
+  std::vector<std::string> expected;
+  for (const auto& [after, load] : ends) {
+    host.pageProcessEnded(start + after);
+    expected.emplace_back(load);
+  }
+  EXPECT_EQ(host.calls, expected);
 }
 
 }  // namespace
