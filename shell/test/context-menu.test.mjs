@@ -1,18 +1,11 @@
 // The page's own context menu and the reload keys, in Chromium.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../tests/page/harness.mjs';
+import { useApp } from '../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
-async function openPage(t, storage) {
-  const page = await app.open({ storage });
-  t.after(() => page.context().close());
-  await page.click('.sidebar [data-view="rmb-reverse"]');
-  return page;
-}
+const openPage = (t, storage) => app.open(t, { view: 'rmb-reverse', storage });
 
 // The menu as shown: each item's text, "-" after a disabled one; null without a menu.
 const menu = (page) => page.evaluate(() => {

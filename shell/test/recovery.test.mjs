@@ -1,17 +1,14 @@
 // The start page loaded again by the host after its web process ended, in Chromium: the
 // address carries the host's mark, "#restarted" or "#stopped".
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startApp } from '../../tests/page/harness.mjs';
+import { useApp } from '../../tests/page/harness.mjs';
 
-let app;
-before(async () => { app = await startApp(); });
-after(() => app?.close());
+const app = useApp();
 
 // Opens the app, then loads it again the way the host does, with `mark` on the address.
 async function reopenWith(t, mark, storage) {
-  const page = await app.open({ storage });
-  t.after(() => page.context().close());
+  const page = await app.open(t, { storage });
   await page.goto(`${app.url}${mark}`);
   await page.reload();
   await page.waitForFunction(() => document.documentElement.dataset.ready === '1');

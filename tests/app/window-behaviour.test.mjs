@@ -2,34 +2,26 @@
 // (editing items in a text field, Copy over selected text, nothing elsewhere, never the
 // web view's Back and Reload), no reload from the keyboard, and the menus worked by
 // keyboard and drawn above everything. Pointer and keys are real X input (xdotool).
-// TALLYFOLD_APP_TEST_BINARY names the test build.
 import assert from 'node:assert/strict';
 import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { closeApp, expectEventually, openApp, pageArea, startDesktop, startDriver, waitUntil } from './desktop.mjs';
+import { expectEventually, pageArea, useDesktopApp, waitUntil } from './desktop.mjs';
 
-const testBinary = process.env.TALLYFOLD_APP_TEST_BINARY;
 // Two presses of one button closer than GTK's double-click time make a double click.
 const clickPauseS = 0.5;
 
 describe('a desktop program, not a web page', { timeout: 600_000 }, () => {
-  let desktop;
-  let app;
-
-  const run = (script, ...args) => app.session.execute(script, ...args);
-  const xdotool = (...args) => desktop.x('xdotool', ...args.flat().map(String));
-
-  async function open(view) {
-    await (await app.session.element(`.sidebar [data-view="${view}"]`)).click();
-    await app.session.executeAsync(`await (await import('/assets/shell/views.js')).ensureToolLoaded(arguments[0]);`, view);
-  }
+  const app = useDesktopApp();
+  const run = (script, ...args) => app.execute(script, ...args);
+  const { xdotool } = app;
+  const open = (view) => app.open(view);
 
   // A point of an element on the screen: `dx` pixels from its left edge (its centre without).
   async function screenPoint(selector, dx) {
-    const area = await pageArea(desktop, app.windowId);
+    const area = await pageArea(app.desktop, app.windowId);
     const [x, y] = await run(`const box = document.querySelector(arguments[0]).getBoundingClientRect();
       return [arguments[1] == null ? box.left + box.width / 2 : box.left + arguments[1], box.top + box.height / 2];`,
     selector, dx ?? null);
@@ -58,9 +50,9 @@ describe('a desktop program, not a web page', { timeout: 600_000 }, () => {
   // How many pixels of the screen differ from the page's own picture of itself: anything
   // the toolkit draws over the page (a native menu) shows up here.
   async function pixelsNotFromThePage() {
-    const area = await pageArea(desktop, app.windowId);
-    const pagePng = path.join(desktop.home, 'page.png');
-    const screenPng = path.join(desktop.home, 'screen.png');
+    const area = await pageArea(app.desktop, app.windowId);
+    const pagePng = path.join(app.desktop.home, 'page.png');
+    const screenPng = path.join(app.desktop.home, 'screen.png');
     // The driver's picture waits for the page's next paint, which a page at rest (no caret
     // blinking) never makes: one corner pixel keeps changing meanwhile.
     await run(`const dot = document.createElement('div');
@@ -76,22 +68,11 @@ describe('a desktop program, not a web page', { timeout: 600_000 }, () => {
       tick();`);
     await writeFile(pagePng, await app.session.screenshot());
     await run(`document.getElementById('testPaintTicker').remove()`);
-    await desktop.x('import', '-window', 'root', '-crop', `${area.width}x${area.height}+${area.x}+${area.y}`,
+    await app.x('import', '-window', 'root', '-crop', `${area.width}x${area.height}+${area.x}+${area.y}`,
       '+repage', screenPng);
-    return desktop.x('compare', '-metric', 'AE', '-fuzz', '10%', pagePng, screenPng, 'null:')
+    return app.x('compare', '-metric', 'AE', '-fuzz', '10%', pagePng, screenPng, 'null:')
       .then(() => 0, (error) => Number(String(error.stderr).trim()));
   }
-
-  before(async () => {
-    assert.ok(testBinary, 'TALLYFOLD_APP_TEST_BINARY must name the tallyfold-test executable');
-    desktop = await startDesktop();
-    app = await openApp(desktop, await startDriver(desktop), testBinary);
-  }, { timeout: 120_000 });
-
-  after(async () => {
-    if (app) await closeApp(desktop, app).catch(() => {});
-    await desktop?.stop();
-  }, { timeout: 60_000 });
 
   test('in a text field the menu holds only the editing items, and they cut, copy, paste and select all', async () => {
     await open('rmb-reverse');
@@ -206,11 +187,11 @@ describe('a desktop program, not a web page', { timeout: 600_000 }, () => {
     const menuPicture = async (name) => {
       await clickAt('.menu-trigger[data-i18n="menuTools"]');
       await expectEventually(openMenus, ['menuTools'], 'the Tools menu open');
-      const area = await pageArea(desktop, app.windowId);
+      const area = await pageArea(app.desktop, app.windowId);
       const box = await run(`const box = document.querySelector('.menu-root.open .menu-popup').getBoundingClientRect();
         return [box.left, box.top, box.width, box.height].map(Math.round);`);
-      const file = path.join(desktop.home, `${name}.png`);
-      await desktop.x('import', '-window', 'root', '-crop', `${box[2]}x${box[3]}+${area.x + box[0]}+${area.y + box[1]}`,
+      const file = path.join(app.desktop.home, `${name}.png`);
+      await app.x('import', '-window', 'root', '-crop', `${box[2]}x${box[3]}+${area.x + box[0]}+${area.y + box[1]}`,
         '+repage', file);
       await xdotool('key', 'Escape');
       return { file, box };
@@ -220,7 +201,7 @@ describe('a desktop program, not a web page', { timeout: 600_000 }, () => {
       false);
 
     const id = app.windowId;
-    const before = await desktop.x('xwininfo', '-id', id);
+    const before = await app.x('xwininfo', '-id', id);
     const size = (label) => Number(before.match(new RegExp(`${label}:\\s+(\\d+)`))[1]);
     await xdotool('windowsize', '--sync', id, 400, 300).catch(() => {});
     await waitUntil(async () => (await run('return innerHeight')) === 560, { what: 'the smallest window' });
@@ -229,7 +210,7 @@ describe('a desktop program, not a web page', { timeout: 600_000 }, () => {
         true, 'the sidebar scrolls at the smallest size');
       const cramped = await menuPicture('menu-cramped');
       assert.deepEqual(cramped.box, roomy.box);
-      const differing = await desktop.x('compare', '-metric', 'AE', '-fuzz', '5%', roomy.file, cramped.file, 'null:')
+      const differing = await app.x('compare', '-metric', 'AE', '-fuzz', '5%', roomy.file, cramped.file, 'null:')
         .then(() => 0, (error) => Number(String(error.stderr).trim()));
       assert.equal(differing, 0, 'the menu looks different over a scrolling sidebar');
     } finally {
