@@ -105,7 +105,26 @@ export class Session {
 
   /** The page area as PNG bytes. */
   async screenshot() {
-    return Buffer.from(await this.command('GET', '/screenshot'), 'base64');
+    // The driver's picture waits for the page's next paint, which a page at rest (no caret
+    // blinking, nothing animated) never makes: meanwhile one corner pixel is repainted every
+    // frame, in colours too faint to show.
+    await this.execute(`const dot = document.createElement('div');
+      dot.id = 'webdriverPaintTicker';
+      dot.style.cssText = 'position: fixed; left: 0; top: 0; width: 1px; height: 1px; z-index: 2147483647;'
+        + 'pointer-events: none';
+      document.documentElement.append(dot);
+      let frame = 0;
+      const tick = () => {
+        if (!dot.isConnected) return;
+        dot.style.background = frame++ % 2 ? 'rgb(0 0 0 / 0.01)' : 'transparent';
+        requestAnimationFrame(tick);
+      };
+      tick();`);
+    try {
+      return Buffer.from(await this.command('GET', '/screenshot'), 'base64');
+    } finally {
+      await this.execute(`document.getElementById('webdriverPaintTicker')?.remove()`).catch(() => {});
+    }
   }
 
   delete() {

@@ -53,21 +53,7 @@ describe('a desktop program, not a web page', { timeout: 600_000 }, () => {
     const area = await pageArea(app.desktop, app.windowId);
     const pagePng = path.join(app.desktop.home, 'page.png');
     const screenPng = path.join(app.desktop.home, 'screen.png');
-    // The driver's picture waits for the page's next paint, which a page at rest (no caret
-    // blinking) never makes: one corner pixel keeps changing meanwhile.
-    await run(`const dot = document.createElement('div');
-      dot.id = 'testPaintTicker';
-      dot.style.cssText = 'position: fixed; left: 0; top: 0; width: 1px; height: 1px; z-index: 2147483647';
-      document.body.append(dot);
-      let frame = 0;
-      const tick = () => {
-        if (!dot.isConnected) return;
-        dot.style.background = frame++ % 2 ? '#000' : '#fff';
-        requestAnimationFrame(tick);
-      };
-      tick();`);
     await writeFile(pagePng, await app.session.screenshot());
-    await run(`document.getElementById('testPaintTicker').remove()`);
     await app.x('import', '-window', 'root', '-crop', `${area.width}x${area.height}+${area.x}+${area.y}`,
       '+repage', screenPng);
     return app.x('compare', '-metric', 'AE', '-fuzz', '10%', pagePng, screenPng, 'null:')
