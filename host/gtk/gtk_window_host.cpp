@@ -8,10 +8,10 @@
 #include <string>
 
 #include "host/gtk/gtk_test_hooks.hpp"
+#include "host/gtk/gtk_window_icon.hpp"
 #include "host/gtk/gtk_window_setup.hpp"
 #include "host/navigation_policy.hpp"
 #include "host/page_origin.hpp"
-#include "host/window_icon.hpp"
 
 namespace tallyfold {
 namespace {
@@ -140,15 +140,7 @@ gboolean GtkWindowHost::onFirstDraw(GtkWidget* window, cairo_t*, gpointer self) 
 }
 
 void GtkWindowHost::setIcon() {
-  GList* icons = nullptr;
-  for (const auto& icon : windowIconPngs()) {
-    const RgbaImage image = decodePng(icon.png);
-    if (image.pixels.empty()) continue;
-    GBytes* bytes = g_bytes_new(image.pixels.data(), image.pixels.size());
-    icons = g_list_append(icons, gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, image.width,
-                                                           image.height, image.width * 4));
-    g_bytes_unref(bytes);
-  }
+  GList* icons = windowIconPixbufs();
   if (icons == nullptr) return;
   gtk_window_set_icon_list(window_, icons);
   gtk_window_set_default_icon_list(icons);
