@@ -71,13 +71,13 @@ function enabledButtons(menu) {
 }
 
 function highlight(menu, button) {
-  for (const item of menu.querySelectorAll('.menu-item')) item.classList.toggle('highlighted', item === button);
+  for (const item of menu.querySelectorAll('.menu-item')) item.classList.toggle('is-highlighted', item === button);
 }
 
 function moveHighlight(menu, step) {
   const buttons = enabledButtons(menu);
   if (buttons.length === 0) return;
-  const at = buttons.findIndex((button) => button.classList.contains('highlighted'));
+  const at = buttons.findIndex((button) => button.classList.contains('is-highlighted'));
   const next = at < 0 ? (step > 0 ? 0 : buttons.length - 1) : (at + step + buttons.length) % buttons.length;
   highlight(menu, buttons[next]);
 }
@@ -89,7 +89,7 @@ function onMenuKey(event) {
   if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
     moveHighlight(menu, event.key === 'ArrowDown' ? 1 : -1);
   } else if (event.key === 'Enter' || event.key === ' ') {
-    menu.querySelector('.menu-item.highlighted')?.click();
+    menu.querySelector('.menu-item.is-highlighted')?.click();
   } else if (event.key === 'Escape' || event.key === 'Tab') {
     closeContextMenu();
   } else {
@@ -114,7 +114,7 @@ function place(menu, event) {
 
 function showMenu(items, event, fromKeyboard) {
   const menu = document.createElement('div');
-  menu.className = 'context-menu';
+  menu.className = 'tf-context-menu';
   menu.setAttribute('role', 'menu');
   for (const item of items) {
     const button = textElement('button', 'menu-item', translate(item.key));

@@ -14,7 +14,8 @@ constexpr std::array<unsigned char, 8> pngSignature{0x89, 'P', 'N', 'G', '\r', '
 // Width and height from the header chunk, which every PNG opens with.
 std::pair<unsigned, unsigned> headerSize(std::span<const unsigned char> png) {
   const auto number = [&](std::size_t at) {
-    return unsigned{png[at]} << 24 | unsigned{png[at + 1]} << 16 | unsigned{png[at + 2]} << 8 | unsigned{png[at + 3]};
+    return unsigned{png[at]} << 24 | unsigned{png[at + 1]} << 16 | unsigned{png[at + 2]} << 8 |
+           unsigned{png[at + 3]};
   };
   return {number(16), number(20)};
 }

@@ -9,7 +9,7 @@ const openPage = (t, storage) => app.open(t, { view: 'rmb-reverse', storage });
 
 // The menu as shown: each item's text, "-" after a disabled one; null without a menu.
 const menu = (page) => page.evaluate(() => {
-  const shown = document.querySelector('.context-menu');
+  const shown = document.querySelector('.tf-context-menu');
   return shown && [...shown.querySelectorAll('.menu-item')].map((item) => item.textContent + (item.disabled ? '-' : ''));
 });
 
@@ -18,7 +18,7 @@ const field = (page, id) => page.$eval(`#${id}`, (input) => ({
   focused: document.activeElement === input,
 }));
 
-const choose = (page, key) => page.click(`.context-menu [data-i18n="${key}"]`);
+const choose = (page, key) => page.click(`.tf-context-menu [data-i18n="${key}"]`);
 
 test('a text field offers cut, copy, paste and select all, each enabled when it can act', async (t) => {
   const page = await openPage(t);
@@ -112,7 +112,7 @@ test('the arrows move through the enabled items, Enter chooses, Escape and a pre
     input.addEventListener('keydown', (event) => { if (event.key === 'Enter') window.enterReachedField = true; });
   });
   await page.click('#rmbRevInput', { button: 'right' });
-  const highlighted = () => page.$eval('.context-menu', (shown) => shown.querySelector('.highlighted')?.textContent ?? null);
+  const highlighted = () => page.$eval('.tf-context-menu', (shown) => shown.querySelector('.is-highlighted')?.textContent ?? null);
   const steps = [];
   for (const key of ['ArrowDown', 'ArrowDown', 'ArrowUp', 'ArrowUp']) {
     await page.keyboard.press(key);

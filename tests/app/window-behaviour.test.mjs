@@ -34,7 +34,7 @@ describe('a desktop program, not a web page', { timeout: 600_000 }, () => {
   }
 
   // The page's context menu as shown: each item's text, "-" after a disabled one.
-  const contextMenu = () => run(`const menu = document.querySelector('.context-menu');
+  const contextMenu = () => run(`const menu = document.querySelector('.tf-context-menu');
     return menu && [...menu.querySelectorAll('.menu-item')].map((item) => item.textContent + (item.disabled ? '-' : ''));`);
 
   async function rightClick(selector, expectedMenu, dx) {
@@ -42,7 +42,7 @@ describe('a desktop program, not a web page', { timeout: 600_000 }, () => {
     await expectEventually(contextMenu, expectedMenu, `the context menu over ${selector}`);
   }
 
-  const choose = (key) => clickAt(`.context-menu [data-i18n="${key}"]`);
+  const choose = (key) => clickAt(`.tf-context-menu [data-i18n="${key}"]`);
 
   const field = (id) => run(`const field = document.getElementById(arguments[0]);
     return { value: field.value, selected: field.value.slice(field.selectionStart, field.selectionEnd) };`, id);

@@ -89,7 +89,7 @@ function bindSide({ prefix, check, errors, rowsOf, okKey, warningsOf = () => [],
     if (!held) return;
     errorLine.hidden = true;
     fillMetaRows(list, rowsOf(held));
-    list.append(textElement('p', 'tallyfold-success val-ok-hint', translate(okKey)));
+    list.append(textElement('p', 'tf-success val-ok-hint', translate(okKey)));
     for (const warning of warningsOf(held)) list.append(textElement('p', 'tallyfold-warning val-warning', warning));
   }
 

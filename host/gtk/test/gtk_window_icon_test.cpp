@@ -47,7 +47,9 @@ TEST(WindowIconPixbufs, decodeEveryIconToASquareOfItsSizeWithAlphaInTheTablesOrd
 
 // The coral body #E8483F and the bead highlight #F7A09A, with rendering slack.
 bool coralFamily(const Rgba& p) { return p.r >= 220 && p.r - p.g >= 80 && p.r - p.b >= 85; }
-bool nearCoral(const Rgba& p) { return std::abs(p.r - 0xE8) + std::abs(p.g - 0x48) + std::abs(p.b - 0x3F) <= 6; }
+bool nearCoral(const Rgba& p) {
+  return std::abs(p.r - 0xE8) + std::abs(p.g - 0x48) + std::abs(p.b - 0x3F) <= 6;
+}
 
 TEST(DecodeIconPng, thirtyTwoPixelIconIsTheCoralAbacusOnATransparentGround) {
   const Decoded image(windowIconPngs().front().png);
@@ -84,8 +86,8 @@ TEST(DecodeIconPng, thirtyTwoPixelIconIsTheCoralAbacusOnATransparentGround) {
 TEST(DecodeIconPng, givesNothingForBytesThatAreNoPng) {
   const std::vector<unsigned char> notPng{'<', 's', 'v', 'g', '>', 0, 1, 2};
   const auto truncated = windowIconPngs().front().png.first(40);
-  for (const std::span<const unsigned char> bytes : {std::span<const unsigned char>(notPng), truncated,
-                                                     std::span<const unsigned char>()}) {
+  for (const std::span<const unsigned char> bytes :
+       {std::span<const unsigned char>(notPng), truncated, std::span<const unsigned char>()}) {
     const Decoded image(bytes);
     EXPECT_EQ(image.pixbuf, nullptr);
   }
