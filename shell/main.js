@@ -10,16 +10,19 @@ import { showRecovery, takeRecoveryMark } from './recovery.js';
 import { bindDragRegions, hasHostBridge, reportStartup } from './host-window.js';
 import { engineLoaded } from './engine-ready.js';
 
-initContextMenu();
+// In a browser the context menu, the reload keys and a crashed tab are the browser's
+// own, as its users expect; only the app's window has the page's menu and the host's marks.
+const inAppWindow = hasHostBridge();
+if (inAppWindow) initContextMenu();
 bindNavigation();
 initLocale();
 initTheme();
 bindMakerSiteLinks(document);
 bindGotoLinks();
 initWindowChrome();
-if (hasHostBridge()) bindDragRegions(document);
+if (inAppWindow) bindDragRegions(document);
 showView('home');
-showRecovery(takeRecoveryMark());
+if (inAppWindow) showRecovery(takeRecoveryMark());
 // The home view needs no engine, so start-up ends with its frame, not with the engine's
 // load. Outside the app the host refuses the report, which is ignored.
 reportStartup();

@@ -2,10 +2,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { useApp } from '../../tests/page/harness.mjs';
+import { routeFakeHost } from './fake-host.mjs';
 
 const app = useApp();
 
-const openPage = (t, storage) => app.open(t, { view: 'rmb-reverse', storage });
+// The page as in the app's window; in a plain browser the menu is the browser's.
+const openPage = (t, storage) => app.open(t, { view: 'rmb-reverse', storage, prepare: routeFakeHost });
 
 // The menu as shown: each item's text, "-" after a disabled one; null without a menu.
 const menu = (page) => page.evaluate(() => {
@@ -147,4 +149,21 @@ test('F5, Ctrl+R and Ctrl+Shift+R are kept from the browser', async (t) => {
     return event.defaultPrevented;
   }));
   assert.deepEqual(others, [false, false, false]);
+});
+
+test("in a plain browser the right click and the reload keys stay the browser's", async (t) => {
+  const page = await app.open(t, { view: 'rmb-reverse' });
+  await page.fill('#rmbRevInput', '壹佰圆整');
+  await page.$eval('#rmbRevInput', (input) => input.select());
+  const prevented = await page.evaluate(() => {
+    const target = document.getElementById('rmbRevInput');
+    const events = [
+      new MouseEvent('contextmenu', { button: 2, bubbles: true, cancelable: true }),
+      new KeyboardEvent('keydown', { key: 'F5', code: 'F5', bubbles: true, cancelable: true }),
+      new KeyboardEvent('keydown', { key: 'r', code: 'KeyR', ctrlKey: true, bubbles: true, cancelable: true }),
+    ];
+    return events.map((event) => { target.dispatchEvent(event); return event.defaultPrevented; });
+  });
+  assert.deepEqual(prevented, [false, false, false]);
+  assert.equal(await menu(page), null);
 });

@@ -44,13 +44,18 @@ window.fakeHost = {
 `;
 
 /**
- * Reloads an opened page with the fake window module; `window.fakeHost` then drives it.
+ * Serves the fake window module to a page from its next load on, as the app's `prepare`;
  * `maximized` is the window's state before the page starts.
  */
-export async function useFakeHost(page, { maximized = false } = {}) {
+export async function routeFakeHost(page, { maximized = false } = {}) {
   await page.addInitScript((value) => { window.fakeHostStartsMaximized = value; }, maximized);
   await page.route('**/assets/shell/host-window.js', (route) =>
     route.fulfill({ contentType: 'text/javascript', body: fakeHostWindowModule }));
+}
+
+/** Reloads an opened page with the fake window module; `window.fakeHost` then drives it. */
+export async function useFakeHost(page, options) {
+  await routeFakeHost(page, options);
   await page.reload();
   await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
 }

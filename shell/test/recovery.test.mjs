@@ -3,12 +3,14 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { useApp } from '../../tests/page/harness.mjs';
+import { routeFakeHost } from './fake-host.mjs';
 
 const app = useApp();
 
-// Opens the app, then loads it again the way the host does, with `mark` on the address.
-async function reopenWith(t, mark, storage) {
-  const page = await app.open(t, { storage });
+// Opens the app, then loads it again the way the host does, with `mark` on the address;
+// in the app's window unless `inBrowser`.
+async function reopenWith(t, mark, storage, { inBrowser = false } = {}) {
+  const page = await app.open(t, { storage, prepare: inBrowser ? undefined : routeFakeHost });
   await page.goto(`${app.url}${mark}`);
   await page.reload();
   await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
@@ -47,7 +49,9 @@ test('after a second end only the message shows, and its button loads the app af
   assert.deepEqual(await state(page), { address: '/', toasts: [], notice: false, inert: [false, false], focused: 'body' });
 });
 
-test('any other address fragment is an ordinary start and stays', async (t) => {
-  const page = await reopenWith(t, '#about');
-  assert.deepEqual(await state(page), { address: '/#about', toasts: [], notice: false, inert: [false, false], focused: 'body' });
+test('any other address fragment, or a mark in a plain browser, is an ordinary start and stays', async (t) => {
+  for (const [mark, options] of [['#about', {}], ['#stopped', { inBrowser: true }], ['#restarted', { inBrowser: true }]]) {
+    const page = await reopenWith(t, mark, {}, options);
+    assert.deepEqual(await state(page), { address: `/${mark}`, toasts: [], notice: false, inert: [false, false], focused: 'body' }, mark);
+  }
 });
