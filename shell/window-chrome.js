@@ -42,7 +42,8 @@ export function closeMenus() {
 // Where the focus was before Alt or F10 (or a click) brought it to the menus, to go back to.
 let focusBeforeMenus = null;
 
-const menuRoots = () => [...document.querySelectorAll('.menu-root')];
+// Only the menus shown: outside the app the File menu is hidden, and the arrows pass over it.
+const menuRoots = () => [...document.querySelectorAll('.menu-root')].filter((root) => !root.hidden);
 const itemsOf = (root) => [...root.querySelectorAll('.menu-item:not(:disabled)')];
 const triggerOf = (root) => root.querySelector('.menu-trigger');
 

@@ -165,7 +165,7 @@ test('F10 or Alt alone brings the focus to the first menu, and the same key take
 });
 
 test('the arrows move between and within the menus, Enter chooses, Escape closes; the focus goes back', async (t) => {
-  const page = await openPage(t);
+  const page = await openPage(t, { fakeHost: true });
   await page.click('.sidebar [data-view="rmb"]');
   await page.focus('#rmbInput');
   const steps = [];
@@ -201,6 +201,18 @@ test('the arrows move between and within the menus, Enter chooses, Escape closes
     ['Enter', 'body', ''],
   ]);
   assert.equal(await page.$eval('.view.active', (view) => view.id), 'view-license');
+});
+
+test('outside the app the arrows pass over the hidden File menu', async (t) => {
+  const page = await openPage(t);
+  const seen = [];
+  for (const keys of [['F10'], ['ArrowLeft'], ['ArrowRight'], ['ArrowRight'], ['ArrowDown', 'ArrowLeft'], ['ArrowLeft']]) {
+    for (const key of keys) await page.keyboard.press(key);
+    seen.push([await focused(page), (await openMenus(page)).join()]);
+  }
+  assert.deepEqual(seen, [
+    ['menuTools', ''], ['menuHelp', ''], ['menuTools', ''], ['menuHelp', ''], ['home', '工具'], ['settings', '帮助'],
+  ]);
 });
 
 test('Enter on an entry goes back to the field when the view stays', async (t) => {
