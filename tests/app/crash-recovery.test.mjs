@@ -112,14 +112,14 @@ describe('a web process that ends', { timeout: 600_000 }, () => {
     await click('#settingsHolidayGrid .tf-cal-cell:not(.is-empty):not(.is-other-month):not(:disabled)'
       + ':not(.is-weekend):not(.is-holiday):not(.is-adjust-work)');
     await expectEventually(() => run(`return document.getElementById('settingsHolidayStatus').textContent`),
-      'Has custom marks', 'the mark taken');
+      '1 custom mark', 'the mark taken');
 
     await killWebProcess();
     await expectEventually(seen, {
       lang: 'en', theme: 'light', address: '/', notice: null,
       toasts: ['The view stopped unexpectedly and was reloaded. Your settings and holiday data are back; fields need to be filled in again.'],
     }, 'the reloaded view');
-    assert.equal(await holidayStatus(), 'Has custom marks');
+    assert.equal(await holidayStatus(), '1 custom mark');
   });
 
   test('killed again within a minute, only a message and its button show; the button brings the app back', async () => {
@@ -141,6 +141,6 @@ describe('a web process that ends', { timeout: 600_000 }, () => {
     await waitUntil(async () => (await run('return document.documentElement.dataset.ready').catch(() => null)) === '1',
       { timeoutMs: 30_000, what: 'the page to mark itself ready' });
     assert.deepEqual(await seen(), { lang: 'en', theme: 'light', address: '/', toasts: [], notice: null });
-    assert.equal(await holidayStatus(), 'Has custom marks');
+    assert.equal(await holidayStatus(), '1 custom mark');
   });
 });

@@ -73,7 +73,7 @@ describe('the app by keyboard alone', { timeout: 600_000 }, () => {
       selected: [...document.querySelectorAll('#tfPickerGrid .is-selected')].map((cell) => cell.dataset.ymd),
     };`);
 
-  test('F4 in a date field opens the picker on its date; Escape leaves the field, a day and OK write it', async () => {
+  test('F4 in a date field opens the picker on its date; Escape leaves the field, the arrows and Enter choose a day', async () => {
     await tabTo('nav:date-calc', { backwards: true });
     await app.pressKeys(Keys.enter);
     await tabTo('dateDiffStart');
@@ -88,13 +88,17 @@ describe('the app by keyboard alone', { timeout: 600_000 }, () => {
 
     await app.pressKeys(Keys.f4);
     await waitUntil(async () => (await dateView()).picker, { timeoutMs: 10_000, what: 'the picker to open again' });
-    await tabTo('day:2026-06-15');
+    // The picker opens with the focus on the field's day; the arrows move it a week at a
+    // time and Enter chooses the day and closes the picker.
+    await waitUntil(async () => (await focused()) === 'day:2026-06-01', { timeoutMs: 10_000, what: 'the focus on the day' });
+    for (const day of ['day:2026-06-08', 'day:2026-06-15']) {
+      await app.pressKeys(Keys.down);
+      await waitUntil(async () => (await focused()) === day, { timeoutMs: 10_000, what: `the focus on ${day}` });
+    }
     await app.pressKeys(Keys.enter);
-    await waitUntil(async () => (await dateView()).selected[0] === '2026-06-15', { timeoutMs: 10_000, what: 'the day' });
-    await tabTo('picker:confirm');
-    await app.pressKeys(Keys.enter);
-    await waitUntil(async () => !(await dateView()).picker, { timeoutMs: 10_000, what: 'OK to close the picker' });
-    assert.deepEqual(await dateView(), { start: '2026-06-15', picker: false, title: '2026年6月', selected: ['2026-06-15'] });
+    await waitUntil(async () => !(await dateView()).picker, { timeoutMs: 10_000, what: 'Enter to choose the day and close the picker' });
+    const { start, picker } = await dateView();
+    assert.deepEqual({ start, picker }, { start: '2026-06-15', picker: false });
     assert.equal(await focused(), 'dateDiffStart');
 
     // The rest of the road by keyboard too: the end date, then the calculate button.
@@ -105,6 +109,6 @@ describe('the app by keyboard alone', { timeout: 600_000 }, () => {
     const values = () => app.execute(
       `return [...document.querySelectorAll('#dateDiffResultRows dd')].map((value) => value.textContent)`);
     await waitUntil(async () => (await values()).length > 0, { timeoutMs: 10_000, what: 'the difference' });
-    assert.deepEqual(await values(), ['2026-06-15', '2026-06-19', '4 天', '5 天', '3 天']);
+    assert.deepEqual(await values(), ['2026年6月15日 星期一', '2026年6月19日 星期五', '4 天', '5 天', '3 天']);
   });
 });

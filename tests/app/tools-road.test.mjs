@@ -51,7 +51,8 @@ const cases = [
     main: [['type', '#iitGross', '15000'], ['type', '#iitSocial', '2000'], ['type', '#iitAdditional', '2000'],
       ['click', '#iitCalc']],
     shows: {
-      '#iitResultRows .meta-value': ['15000.00', '2000.00', '2000.00', '6000.00', '3%', '180.00', '12820.00', '180.00'],
+      // The view starts at today's month, June: six months so far.
+      '#iitResultRows .meta-value': ['15000.00', '2000.00', '2000.00', '36000.00', '3%', '180.00', '12820.00', '1080.00'],
     },
     failure: [['type', '#iitSocial', '   '], ['click', '#iitCalc']],
     fails: { '#iitError:not([hidden])': ['请输入有效专项扣除'], '#iitResultRows .meta-value': [] },
