@@ -18,6 +18,8 @@ namespace {
 constexpr std::array<std::string_view, 3> minusSigns{"-", "\u2212", "\uFF0D"};
 constexpr std::array<std::string_view, 2> openingParentheses{"(", "\uFF08"};
 constexpr std::array<std::string_view, 2> closingParentheses{")", "\uFF09"};
+// The yen sign and its full-width form, as spreadsheets and invoices put before amounts.
+constexpr std::array<std::string_view, 2> currencySigns{"\u00A5", "\uFFE5"};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -46,15 +48,52 @@ std::optional<std::string_view> insideParentheses(std::string_view text) {
   return std::nullopt;
 }
 
+// Full-width digits and point as ASCII; every other code point unchanged.
+char32_t asciiDigitOrPoint(char32_t c) {
+  if (c >= U'\uFF10' && c <= U'\uFF19') return U'0' + (c - U'\uFF10');
+  if (c == U'\uFF0E') return U'.';
+  return c;
+}
+
+// The digits as an ASCII reader wants them: grouping commas and white space dropped,
+// full-width digits and point made ASCII.
 std::string withoutGroupingAndWhiteSpace(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
     const DecodedCodePoint decoded = decodeUtf8(text, pos);
-    if (decoded.value != U',' && decoded.value != U'\uFF0C' && !isWhiteSpace(decoded.value)) {
+    const char32_t c = asciiDigitOrPoint(decoded.value);
+    if (c != decoded.value) {
+      out += static_cast<char>(c);
+    } else if (c != U',' && c != U'\uFF0C' && !isWhiteSpace(c)) {
       out.append(text, pos, decoded.length);
     }
     pos += decoded.length;
+  }
+  return out;
+}
+
+// A money text's sign and what follows it: one minus sign or one pair of enclosing
+// parentheses, then an optional yen sign, each followed by optional white space.
+struct SignedMoneyText {
+  bool negative = false;
+  std::string_view body;
+};
+
+SignedMoneyText splitSignAndCurrency(std::string_view text) {
+  SignedMoneyText out{false, trimWhiteSpace(text)};
+  if (const std::size_t sign = minusSignLength(out.body); sign > 0) {
+    out.negative = true;
+    out.body = trimWhiteSpace(out.body.substr(sign));
+  } else if (const auto inner = insideParentheses(out.body)) {
+    out.negative = true;
+    out.body = trimWhiteSpace(*inner);
+  }
+  for (std::string_view currency : currencySigns) {
+    if (out.body.starts_with(currency)) {
+      out.body = trimWhiteSpace(out.body.substr(currency.size()));
+      break;
+    }
   }
   return out;
 }
@@ -110,20 +149,37 @@ std::string fixedDecimals(double x, int n) {
 }  // namespace
 
 std::optional<double> parseAmount(std::string_view text) {
-  std::string_view rest = trimWhiteSpace(text);
-  bool negative = false;
-  if (const std::size_t sign = minusSignLength(rest); sign > 0) {
-    negative = true;
-    rest = trimWhiteSpace(rest.substr(sign));
-  } else if (const auto inner = insideParentheses(rest)) {
-    negative = true;
-    rest = trimWhiteSpace(*inner);
-  }
-  const std::string digits = withoutGroupingAndWhiteSpace(rest);
+  const SignedMoneyText money = splitSignAndCurrency(text);
+  const std::string digits = withoutGroupingAndWhiteSpace(money.body);
   if (!isPlainDecimal(digits)) return std::nullopt;
   const double value = nearestDouble(digits);
   if (!std::isfinite(value)) return std::nullopt;
-  return negative ? -value : value;
+  return money.negative ? -value : value;
+}
+
+bool isGroupedAmount(std::string_view text) {
+  const SignedMoneyText money = splitSignAndCurrency(text);
+  std::string digits;
+  for (std::size_t pos = 0; pos < money.body.size();) {
+    const DecodedCodePoint decoded = decodeUtf8(money.body, pos);
+    const char32_t c = asciiDigitOrPoint(decoded.value);
+    if (c > 0x7F) return false;
+    digits += static_cast<char>(c);
+    pos += decoded.length;
+  }
+  const std::size_t lead = countDigits(digits, 0);
+  if (lead < 1 || lead > 3) return false;
+  std::size_t pos = lead;
+  int groups = 0;
+  while (pos < digits.size() && digits[pos] == ',') {
+    if (countDigits(digits, pos + 1) != 3) return false;
+    pos += 4;
+    ++groups;
+  }
+  if (groups == 0) return false;
+  if (pos == digits.size()) return true;
+  const std::size_t fraction = countDigits(digits, pos + 1);
+  return digits[pos] == '.' && fraction > 0 && pos + 1 + fraction == digits.size();
 }
 
 double roundTo(double x, int n) {

@@ -8,9 +8,16 @@
 namespace tallyfold {
 
 // Reads a money field: an optional sign ("-", U+2212, U+FF0D) or enclosing
-// parentheses, grouping commas and white space removed, then digits with an
-// optional "." and digits. parseAmount("(1,234.50)") == -1234.5.
+// parentheses, an optional yen sign (¥ or ￥), grouping commas and white space
+// removed, then digits with an optional "." and digits, full-width digits and point
+// read as ASCII. parseAmount("(1,234.50)") == -1234.5, parseAmount("-¥５") == -5.
 std::optional<double> parseAmount(std::string_view text);
+
+// The whole text is one amount grouped by thousands with ASCII commas, as a
+// spreadsheet copies it: sign and yen sign as parseAmount takes them, 1 to 3 digits,
+// one or more groups of "," and three digits, an optional decimal part.
+// "1,130" and "-¥22,600.00" are; "1130", "1,13" and "1000,6%" are not.
+bool isGroupedAmount(std::string_view text);
 
 // x * 10^n rounded half towards +infinity, divided back: roundTo(2.675, 2) == 2.68,
 // roundTo(1.005, 2) == 1.00 (the product is 100.49999999999999).

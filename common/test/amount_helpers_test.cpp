@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tallyfold {
 namespace {
@@ -30,7 +31,7 @@ struct ReadCase {
   std::optional<double> expected;
 };
 
-TEST(ParseAmount, ReadsSignsParenthesesGroupingAndRejectsEverythingElse) {
+TEST(ParseAmount, ReadsSignsParenthesesGroupingYenSignsFullWidthAndRejectsEverythingElse) {
   const ReadCase cases[] = {
       {"1234.56", 1234.56},
       {"  1,234.56\t", 1234.56},
@@ -58,7 +59,22 @@ TEST(ParseAmount, ReadsSignsParenthesesGroupingAndRejectsEverythingElse) {
       {"5.", std::nullopt},
       {"1.2.3", std::nullopt},
       {"1e3", std::nullopt},
-      {"\uFF11\uFF12", std::nullopt},
+      // As amounts are pasted from invoices and Chinese input methods.
+      {"\u00A51,234.56", 1234.56},
+      {"\uFFE5\uFF11\uFF12\uFF13\uFF14\uFF0E\uFF15\uFF16", 1234.56},
+      {"-\u00A55", -5.0},
+      {"\uFF0D\uFFE5 5", -5.0},
+      {"(\u00A512.30)", -12.3},
+      {"\u00A5 1 000", 1000.0},
+      {"\uFF11\uFF12", 12.0},
+      {"\uFF11\uFF0C\uFF12\uFF13\uFF14", 1234.0},
+      {"\u00A5-5", std::nullopt},
+      {"\u00A5(5)", std::nullopt},
+      {"\u00A5\u00A55", std::nullopt},
+      {"5\u00A5", std::nullopt},
+      {"\u00A5", std::nullopt},
+      {"$5", std::nullopt},
+      {"\uFF0E5", std::nullopt},
       {"", std::nullopt},
       {" \u3000 ", std::nullopt},
       {"-", std::nullopt},
@@ -71,6 +87,33 @@ TEST(ParseAmount, ReadsSignsParenthesesGroupingAndRejectsEverythingElse) {
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_TRUE(sameDouble(parseAmount(c.text), c.expected));
+  }
+}
+
+TEST(IsGroupedAmount, TakesOnlyOneNumberGroupedByThreesWithAsciiCommas) {
+  const std::pair<const char*, bool> cases[] = {
+      {"1,130", true},
+      {"22,600.00", true},
+      {"-1,000,000.5", true},
+      {" 1,130 ", true},
+      {"\u00A51,130.00", true},
+      {"(1,130)", true},
+      {"\uFF11,\uFF11\uFF13\uFF10", true},
+      {"1130", false},
+      {"1,13", false},
+      {"1,1300", false},
+      {"1234,567", false},
+      {",130", false},
+      {"1,130.", false},
+      {"1,130,", false},
+      {"1000,6%", false},
+      {"1,130 13%", false},
+      {"1\uFF0C130", false},  // a full-width comma separates a rate instead
+      {"1,130;9", false},
+      {"", false},
+  };
+  for (const auto& [text, grouped] : cases) {
+    EXPECT_EQ(isGroupedAmount(text), grouped) << text;
   }
 }
 
