@@ -11,16 +11,17 @@ namespace {
 constexpr std::array<std::string_view, 10> uppercaseDigits = {"零", "壹", "贰", "叁", "肆",
                                                               "伍", "陆", "柒", "捌", "玖"};
 
-// A month or day number without its unit character; no value outside 1..31.
-std::optional<std::string> uppercaseDayNumber(int number) {
+// A month or day number without its unit character, in the form the bank rules for
+// bills and settlement vouchers require, so that nothing can be written in front of
+// it: a 零 before the months 1, 2 and 10 and before the days 1-10, 20 and 30, and
+// 壹拾 (never a bare 拾) for 10-19. No value outside 1..31.
+std::optional<std::string> uppercaseDayNumber(int number, bool isMonth) {
   if (number < 1 || number > 31) return std::nullopt;
-  if (number < 10) return std::string(uppercaseDigits[number]);
-  std::string text;
-  if (number >= 20) {
-    text = uppercaseDigits[number / 10];
-  } else if (number > 10) {
-    text = "壹";
-  }
+  const bool guarded = isMonth ? (number <= 2 || number == 10)
+                               : (number <= 10 || number % 10 == 0);
+  std::string text = guarded ? "零" : "";
+  if (number < 10) return text + std::string(uppercaseDigits[number]);
+  text += uppercaseDigits[number / 10];
   text += "拾";
   if (number % 10 != 0) text += uppercaseDigits[number % 10];
   return text;
@@ -31,8 +32,8 @@ std::optional<std::string> uppercaseDayNumber(int number) {
 Result<std::string> chequeDateText(std::string_view dateText) {
   const auto date = parseDateText(dateText);
   if (!date) return ErrorCode::invalidDate;
-  const auto month = uppercaseDayNumber(date->month);
-  const auto day = uppercaseDayNumber(date->day);
+  const auto month = uppercaseDayNumber(date->month, true);
+  const auto day = uppercaseDayNumber(date->day, false);
   if (!month || !day) return ErrorCode::invalidDate;
   std::string text;
   for (const char digit : std::to_string(date->year)) text += uppercaseDigits[digit - '0'];

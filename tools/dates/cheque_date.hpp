@@ -7,8 +7,9 @@
 
 namespace tallyfold {
 
-// The year digit by digit, then month and day: 1–9 alone (壹月), 10 as 拾, 11–19 as
-// 壹拾 and the unit, 20–31 as tens, 拾 and the unit unless 0 (贰拾日, 叁拾壹日).
+// The year digit by digit, then month and day in the bank form: 零 before the months
+// 1, 2 and 10 and the days 1-10, 20 and 30 (零壹月, 零壹拾月, 零伍日, 零贰拾日), 10-19 with 壹
+// (壹拾壹月, 壹拾伍日), the rest as written (叁月, 贰拾壹日, 叁拾壹日).
 // Any text parseDateText rejects gives "invalidDate".
 Result<std::string> chequeDateText(std::string_view dateText);
 
