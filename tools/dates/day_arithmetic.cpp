@@ -7,6 +7,7 @@
 
 #include "calendar/holidays/date_key.hpp"
 #include "common/amount_helpers.hpp"
+#include "common/count_text.hpp"
 #include "common/white_space.hpp"
 #include "tools/dates/date_text.hpp"
 
@@ -43,7 +44,10 @@ Result<DueDate> dueDate(const HolidayStore& store, std::string_view start, std::
                             std::string_view mode) {
   const auto from = parseDateText(start);
   if (!from) return ErrorCode::invalidDate;
-  const auto count = leadingInteger(trimWhiteSpace(days));
+  // A word after the count is ignored ("30天"), a fraction is refused: 7.9 workdays
+  // is no term, and cutting it to 7 would move the due date unseen.
+  const auto typed = readCount(days);
+  const std::optional<double> count = typed ? std::optional<double>(typed->value) : std::nullopt;
   if (!count || !std::isfinite(*count) || *count < 0) return ErrorCode::invalidDays;
   const DayNumber last = daysFromCivil(lastDueDate);
   std::optional<DayNumber> due;

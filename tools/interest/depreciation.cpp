@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/amount_helpers.hpp"
+#include "common/count_text.hpp"
 #include "common/white_space.hpp"
 
 namespace tallyfold {
@@ -33,9 +34,10 @@ std::vector<DepreciationRow> monthlyRows(double cost, double depreciable, double
 }  // namespace
 
 std::optional<int> parseUsefulYears(std::string_view text) {
-  const std::optional<double> years = leadingInteger(trimWhiteSpace(text));
-  if (!years || !(*years >= 1 && *years <= maxUsefulYears)) return std::nullopt;
-  return static_cast<int>(*years);
+  const std::optional<CountText> years = readCount(text);
+  if (!years || !(years->unit.empty() || years->unit == "年")) return std::nullopt;
+  if (!(years->value >= 1 && years->value <= maxUsefulYears)) return std::nullopt;
+  return static_cast<int>(years->value);
 }
 
 Result<Depreciation> computeDepreciation(const DepreciationInput& input) {

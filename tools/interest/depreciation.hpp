@@ -40,8 +40,8 @@ struct Depreciation {
   std::vector<DepreciationRow> schedule;
 };
 
-// The leading whole number of the trimmed text, 1 to maxUsefulYears:
-// "5.5" and "5年" are 5; "0", "" and "101" have no value.
+// A useful life in whole years, 1 to maxUsefulYears: "5" and "5年". A fraction
+// ("2.5"), any other word after the number ("5个月"), "0", "" and "101" have no value.
 std::optional<int> parseUsefulYears(std::string_view text);
 
 // Cost 120000, salvage 5000, 5 years: 1916.67 a month for 59 months and 1916.47 in

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/amount_helpers.hpp"
+#include "common/count_text.hpp"
 #include "common/white_space.hpp"
 #include "tools/interest/annual_rate.hpp"
 
@@ -104,9 +105,17 @@ Result<LoanPlan> loanSchedule(std::string_view principalText, std::string_view r
 }  // namespace
 
 std::optional<int> parseLoanMonths(std::string_view text) {
-  const std::optional<double> months = leadingInteger(trimWhiteSpace(text));
-  if (!months || !(*months >= 1 && *months <= maxLoanMonths)) return std::nullopt;
-  return static_cast<int>(*months);
+  const std::optional<CountText> count = readCount(text);
+  if (!count) return std::nullopt;
+  double months = count->value;
+  if (count->unit == "年") {
+    months *= 12;
+  } else if (!(count->unit.empty() || count->unit == "个月" || count->unit == "月" ||
+               count->unit == "期")) {
+    return std::nullopt;
+  }
+  if (!(months >= 1 && months <= maxLoanMonths)) return std::nullopt;
+  return static_cast<int>(months);
 }
 
 Result<LoanPlan> equalPaymentSchedule(std::string_view principal, std::string_view rate,

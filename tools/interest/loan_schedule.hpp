@@ -41,8 +41,9 @@ struct LoanPlan {
   std::vector<ScheduleRow> schedule;
 };
 
-// The leading whole number of the trimmed text, 1 to maxLoanMonths:
-// "12.5" and "12期" are 12; "0", "" and "1201" have no value.
+// A term in months, 1 to maxLoanMonths, as people type it: "360", "360个月", "360月",
+// "360期", or years: "30年" is 360. A fraction ("12.5"), any other word after the
+// number ("12天", "1e3"), "0", "" and "1201" have no value.
 std::optional<int> parseLoanMonths(std::string_view text);
 
 // Principal 10000, rate "6", 12 months: an instalment of 860.66, the last row

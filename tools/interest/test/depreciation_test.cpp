@@ -29,14 +29,16 @@ void expectRow(const DepreciationRow& actual, const Row& expected) {
   EXPECT_EQ(actual.bookValue, expected.bookValue);
 }
 
-TEST(ParseUsefulYears, ReadsTheLeadingWholeNumberUpToOneHundred) {
+TEST(ParseUsefulYears, ReadsWholeYearsAndRefusesFractionsAndOtherWords) {
   const struct {
     std::string text;
     std::optional<int> expected;
   } cases[] = {
-      {"5", 5},          {" 5 ", 5},       {"5.5", 5},          {"5年", 5},
-      {"100", 100},      {"101", std::nullopt}, {"0", std::nullopt}, {"-2", std::nullopt},
+      {"5", 5},           {" 5 ", 5},            {"5年", 5},            {"5 年", 5},
+      {"100", 100},       {"101", std::nullopt}, {"0", std::nullopt},   {"-2", std::nullopt},
       {"", std::nullopt}, {"abc", std::nullopt},
+      {"2.5", std::nullopt}, {"5.5年", std::nullopt}, {"5个月", std::nullopt},
+      {"5.0", 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -29,15 +29,21 @@ void expectRows(const std::vector<ScheduleRow>& actual, const std::vector<Row>& 
   }
 }
 
-TEST(ParseLoanMonths, ReadsTheLeadingWholeNumberUpToTheLimit) {
+TEST(ParseLoanMonths, ReadsMonthsOrYearsAsTypedAndRefusesFractionsAndOtherWords) {
   const struct {
     std::string text;
     std::optional<int> expected;
   } cases[] = {
-      {"12", 12},        {"  360 ", 360}, {"12.5", 12},         {"12期", 12},
-      {"+6", 6},         {"1", 1},        {"1200", 1200},       {"1201", std::nullopt},
-      {"0", std::nullopt}, {"-3", std::nullopt}, {"", std::nullopt}, {"   ", std::nullopt},
-      {"abc", std::nullopt}, {"期12", std::nullopt}, {"1e3", 1},
+      {"12", 12},          {"  360 ", 360},       {"+6", 6},             {"1", 1},
+      {"1200", 1200},      {"1201", std::nullopt}, {"0", std::nullopt},  {"-3", std::nullopt},
+      {"", std::nullopt},  {"   ", std::nullopt}, {"abc", std::nullopt}, {"期12", std::nullopt},
+      // The units people write after a term.
+      {"30年", 360},       {"30 年", 360},        {"100年", 1200},       {"101年", std::nullopt},
+      {"360个月", 360},    {"360月", 360},        {"360期", 360},        {"12期", 12},
+      {"12.0", 12},
+      // A fraction or another word is no term, never a shorter one.
+      {"12.5", std::nullopt}, {"2.5年", std::nullopt}, {"1e3", std::nullopt},
+      {"12天", std::nullopt}, {"360 months", std::nullopt}, {"30年6个月", std::nullopt},
       {std::string(400, '9'), std::nullopt},
   };
   for (const auto& c : cases) {
@@ -215,8 +221,9 @@ TEST(LoanSchedules, ReportTheFirstBadInputInOrder) {
   }
 }
 
-TEST(LoanSchedules, TwelveAndAHalfMonthsComputeTwelve) {
-  EXPECT_EQ(equalPaymentSchedule("10000", "6", "12.5")->schedule.size(), 12u);
+TEST(LoanSchedules, AFractionalTermIsNoTermAndYearsCountTwelveMonths) {
+  EXPECT_EQ(errorOf(equalPaymentSchedule("10000", "6", "12.5")), "invalidMonths");
+  EXPECT_EQ(equalPaymentSchedule("10000", "6", "1年")->schedule.size(), 12u);
 }
 
 TEST(LoanSchedules, TheLongestTermComputesEveryMonth) {
