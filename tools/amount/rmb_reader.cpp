@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/amount_helpers.hpp"
 #include "common/utf8.hpp"
@@ -128,7 +129,14 @@ Result<AmountText> rmbParseUppercase(std::string_view uppercaseText) {
 }
 
 std::optional<double> parseUppercaseInteger(std::u32string_view text) {
-  double total = 0;    // finished sections
+  // The finished parts, each ended by a group unit, in the order written. A unit
+  // multiplies every part since the last unit at least as large as itself, so
+  // 壹万贰仟亿 is (10000 + 2000) × 10^8 and 壹亿贰仟万 is 10^8 + 2000 × 10^4.
+  struct Part {
+    double unit;
+    double value;
+  };
+  std::vector<Part> parts;
   double section = 0;  // since the last group unit
   double digit = 0;    // pending
   for (char32_t c : text) {
@@ -140,12 +148,19 @@ std::optional<double> parseUppercaseInteger(std::u32string_view text) {
       section += *value * (digit == 0 ? 1 : digit);
       digit = 0;
     } else {
-      section += digit;
-      total += section * *value;
+      double multiplied = 0;
+      std::size_t first = parts.size();
+      while (first > 0 && parts[first - 1].unit < *value) --first;
+      for (std::size_t index = first; index < parts.size(); ++index) multiplied += parts[index].value;
+      multiplied += section + digit;
+      parts.resize(first);
+      parts.push_back({*value, multiplied * *value});
       section = 0;
       digit = 0;
     }
   }
+  double total = 0;
+  for (const Part& part : parts) total += part.value;
   return total + section + digit;
 }
 

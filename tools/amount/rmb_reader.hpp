@@ -18,8 +18,10 @@ namespace tallyfold {
 Result<AmountText> rmbParseUppercase(std::string_view uppercaseText);
 
 // The integer part: digits, place units and group units, leniently. A bare 拾 counts as
-// one ten ("十五" -> 15), a later digit replaces a pending one ("壹贰" -> 2), and group
-// units do not compound ("壹万亿" -> 10000). No value for a character outside rmbCharValues.
+// one ten ("十五" -> 15), a later digit replaces a pending one ("壹贰" -> 2), and a group
+// unit multiplies everything since the last unit at least as large as itself, so big
+// units compound as written ("壹万亿" -> 10^12, "壹万贰仟亿" -> 1.2 × 10^12). No value
+// for a character outside rmbCharValues.
 std::optional<double> parseUppercaseInteger(std::u32string_view text);
 
 }  // namespace tallyfold

@@ -44,7 +44,8 @@ TEST(RmbParseUppercase, ReadsUppercaseAmounts) {
       {"叁角", 0.3, "0.30"},
       {"壹圆伍角陆", 1.5, "1.50"},  // the 陆 after 圆 is ignored
       {"壹圆十角", 1, "1.00"},      // 十 is no jiao digit
-      {"壹万亿", 10000, "10000.00"},  // group units do not compound
+      {"壹万亿", 1e12, "1000000000000.00"},  // big units compound as written
+      {"壹万贰仟亿", 1.2e12, "1200000000000.00"},
       {"壹亿贰仟万", 120000000, "120000000.00"},
       {"壹贰", 2, "2.00"},
       {"壹圆贰元", 2, "2.00"},  // cut at 元; 圆 reads as the digit 0
@@ -104,9 +105,15 @@ TEST(ParseUppercaseInteger, ReadsDigitsAndUnitsLeniently) {
       {U"十五", 15},
       {U"佰", 100},
       {U"壹仟零壹", 1001},
-      {U"壹万亿", 10000},
+      // A group unit multiplies everything since the last unit at least as large.
+      {U"壹万亿", 1e12},
+      {U"壹万贰仟亿", 1.2e12},
+      {U"壹万贰仟亿叁仟万", 1200030000000},
+      {U"壹兆贰仟亿", 1200000000000},
       {U"壹亿壹万", 100010000},
-      {U"壹万壹亿", 100010000},  // the order of sections is not enforced
+      {U"壹万壹亿", 1000100000000},
+      {U"壹亿亿", 100000000},  // 亿 ends at the last 亿
+      {U"壹亿兆", 1e20},
       {U"壹贰", 2},
       {U"贰拾角", 20.1},  // currency words read as digits of their value
       {U"两", std::nullopt},
