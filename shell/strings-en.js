@@ -168,7 +168,7 @@ export const en = Object.freeze({
   checkDateSubtitle: 'Convert date to check-style Chinese uppercase',
   checkDateInput: 'Date',
   checkDatePh: '2026-06-12',
-  checkDateHint: 'Supports 2026-06-12, 2026/6/12, 2026年6月12日',
+  checkDateHint: 'Written in the bank form for bills, with 零 where the rules require it against alteration; accepts 2026-06-12, 2026/6/12, 2026年6月12日',
   checkDateCalc: 'Convert',
   checkDateToday: 'Today',
   checkDateCopy: 'Copy result',

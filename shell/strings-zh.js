@@ -163,7 +163,7 @@ export const zh = Object.freeze({
   checkDateSubtitle: '将日期转换为支票用中文大写日期',
   checkDateInput: '日期',
   checkDatePh: '2026-06-12',
-  checkDateHint: '支持 2026-06-12、2026/6/12、2026年6月12日',
+  checkDateHint: '按银行票据规范书写，月、日前按规定加“零”以防涂改；支持 2026-06-12、2026/6/12、2026年6月12日',
   checkDateCalc: '转换',
   checkDateToday: '今天',
   checkDateCopy: '复制结果',

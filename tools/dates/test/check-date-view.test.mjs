@@ -49,17 +49,18 @@ test('typed dates convert on Enter and on Convert', async (t) => {
   const page = await openCheckDate(t);
   const cases = [
     ['2026-06-12', '贰零贰陆年陆月壹拾贰日'],
-    ['2026年1月1日', '贰零贰陆年壹月壹日'],
-    ['2026/10/20', '贰零贰陆年拾月贰拾日'],
-    ['2026-10-30', '贰零贰陆年拾月叁拾日'],
+    ['2026年1月1日', '贰零贰陆年零壹月零壹日'],
+    ['2026-01-15', '贰零贰陆年零壹月壹拾伍日'],
+    ['2026/10/20', '贰零贰陆年零壹拾月零贰拾日'],
+    ['2026-10-30', '贰零贰陆年零壹拾月零叁拾日'],
     ['2025.12.31', '贰零贰伍年壹拾贰月叁拾壹日'],
-    ['2026-11-10', '贰零贰陆年壹拾壹月拾日'],
-    ['2026-02-19', '贰零贰陆年贰月壹拾玖日'],
+    ['2026-11-10', '贰零贰陆年壹拾壹月零壹拾日'],
+    ['2026-02-19', '贰零贰陆年零贰月壹拾玖日'],
     ['2026-03-21', '贰零贰陆年叁月贰拾壹日'],
-    ['2024-02-29', '贰零贰肆年贰月贰拾玖日'],
-    ['2000-03-05', '贰零零零年叁月伍日'],
-    ['0100-01-01', '壹零零年壹月壹日'],
-    ['\u3000 2026/6/1 ', '贰零贰陆年陆月壹日'],
+    ['2024-02-29', '贰零贰肆年零贰月贰拾玖日'],
+    ['2000-03-05', '贰零零零年叁月零伍日'],
+    ['0100-01-01', '壹零零年零壹月零壹日'],
+    ['\u3000 2026/6/1 ', '贰零贰陆年陆月零壹日'],
   ];
   for (const [typed, uppercase] of cases) {
     await page.fill('#checkDateInput', typed);
@@ -68,7 +69,7 @@ test('typed dates convert on Enter and on Convert', async (t) => {
   }
   await page.fill('#checkDateInput', '2026-6-9日');
   await page.click('#checkDateCalc');
-  assert.equal((await view(page)).result, '贰零贰陆年陆月玖日');
+  assert.equal((await view(page)).result, '贰零贰陆年陆月零玖日');
 });
 
 test('a date pasted with its line end converts like the bare date', async (t) => {
@@ -77,7 +78,7 @@ test('a date pasted with its line end converts like the bare date', async (t) =>
   await page.focus('#checkDateInput');
   await page.keyboard.insertText('2026-10-20\r\n');
   await page.press('#checkDateInput', 'Enter');
-  assert.equal((await view(page)).result, '贰零贰陆年拾月贰拾日');
+  assert.equal((await view(page)).result, '贰零贰陆年零壹拾月零贰拾日');
 });
 
 test('every unreadable date shows the one message and empties the result', async (t) => {
