@@ -61,7 +61,9 @@ test('short plans, a zero rate and a term with a fraction', async (t) => {
     await calculate(page, '1000', '12', '1', mode);
     assert.deepEqual((await view(page)).rows, [['1', '1010.00', '1000.00', '10.00', '0.00']], mode);
   }
-  await calculate(page, '10000', '6', '12.5');
+  await calculate(page, '10000', '6', '1年');
+  assert.equal((await view(page)).rows.length, 12);
+  await calculate(page, '10000', '6', '12期');
   assert.equal((await view(page)).rows.length, 12);
 });
 
@@ -76,6 +78,8 @@ test('each failure shows its message, empties the summary and hides the schedule
     [['10000', '6', ''], '请输入有效期数（月）'],
     [['10000', '6', 'abc'], '请输入有效期数（月）'],
     [['10000', '6', '1201'], '请输入有效期数（月）'],
+    [['10000', '6', '12.5'], '请输入有效期数（月）'],
+    [['10000', '6', '12天'], '请输入有效期数（月）'],
   ];
   for (const [fields, message] of cases) {
     await calculate(page, '10000', '6', '12');
