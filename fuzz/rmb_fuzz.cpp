@@ -21,15 +21,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const tallyfold::Result<tallyfold::AmountText> written = tallyfold::rmbToUppercase(amountText);
   if (written) {
-    const tallyfold::Result<tallyfold::AmountText> back = tallyfold::rmbParseUppercase(written->text);
+    const tallyfold::Result<tallyfold::UppercaseReading> back = tallyfold::rmbParseUppercase(written->text);
     require(back && back->amount == written->amount, "written uppercase reads back as its amount");
+    require(back->wellFormed, "written uppercase is the standard writing");
     const tallyfold::Result<tallyfold::RmbCheck> self = tallyfold::rmbVerify(amountText, written->text);
-    require(self && self->match, "an amount matches its own uppercase");
+    require(self && self->match && self->wellFormed, "an amount matches its own uppercase");
   }
 
-  const tallyfold::Result<tallyfold::AmountText> read = tallyfold::rmbParseUppercase(uppercaseText);
+  const tallyfold::Result<tallyfold::UppercaseReading> read = tallyfold::rmbParseUppercase(uppercaseText);
   if (read) {
     require(std::isfinite(read->amount), "the reader gives a finite amount");
+    require(read->standard.has_value() == (std::fabs(read->amount) < 1e16),
+            "every amount below 10^16 has a standard writing");
+    if (read->standard) {
+      const tallyfold::Result<tallyfold::UppercaseReading> again = tallyfold::rmbParseUppercase(*read->standard);
+      require(again && again->wellFormed && again->amount == std::fabs(read->amount),
+              "the standard writing reads back as the amount, well formed");
+    }
     require(read->text == tallyfold::formatFixed(read->amount, 2), "the reader's text is its amount");
   }
   const tallyfold::Result<tallyfold::RmbCheck> checked = tallyfold::rmbVerify(amountText, uppercaseText);

@@ -1,6 +1,7 @@
 #include "tools/amount/rmb_reader.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "common/utf8.hpp"
 #include "common/white_space.hpp"
 #include "tools/amount/rmb_tables.hpp"
+#include "tools/amount/rmb_uppercase.hpp"
 
 namespace tallyfold {
 
@@ -105,9 +107,20 @@ std::u32string_view beforeCurrencyWord(std::u32string_view text) {
   return text.substr(0, std::max(yuan, yuanCommon));
 }
 
+// The typed text as the writer would have put it: white space and 人民币 gone, 元 as 圆
+// and 正 as 整, so that only a different choice of characters or order remains.
+std::u32string comparableWriting(std::string_view text) {
+  std::u32string compact;
+  for (char32_t c : toCodePoints(text)) {
+    if (isWhiteSpace(c)) continue;
+    compact += c == U'元' ? U'圆' : c == U'正' ? U'整' : c;
+  }
+  return withoutWord(compact, U"人民币");
+}
+
 }  // namespace
 
-Result<AmountText> rmbParseUppercase(std::string_view uppercaseText) {
+Result<UppercaseReading> rmbParseUppercase(std::string_view uppercaseText) {
   std::string_view trimmed = trimWhiteSpace(uppercaseText);
   if (trimmed.empty()) return ErrorCode::empty;
   const bool negative = takeSignMarker(trimmed);
@@ -125,7 +138,10 @@ Result<AmountText> rmbParseUppercase(std::string_view uppercaseText) {
   double amount = *integer + (jiao * 10 + fen) / 100.0;
   if (negative) amount = -amount;
   amount = roundTo(amount, 2);
-  return AmountText{formatFixed(amount, 2), amount};
+
+  UppercaseReading reading{formatFixed(amount, 2), amount, uppercaseMagnitude(std::fabs(amount)), false};
+  reading.wellFormed = reading.standard && comparableWriting(trimmed) == toCodePoints(*reading.standard);
+  return reading;
 }
 
 std::optional<double> parseUppercaseInteger(std::u32string_view text) {

@@ -20,38 +20,40 @@ Result<AmountText> rmbToUppercase(std::string_view amountText) {
   // The sign is taken before rounding, so -0.004 stays negative.
   const bool negative = *value < 0;
   const double rounded = roundTo(std::fabs(*value), 2);
-  if (rounded >= static_cast<double>(uppercaseLimit)) return ErrorCode::amountTooLarge;
+  std::optional<std::string> text = uppercaseMagnitude(rounded);
+  if (!text) return ErrorCode::amountTooLarge;
+  return AmountText{negative ? "负" + *text : std::move(*text), negative ? -rounded : rounded};
+}
 
-  const double whole = std::floor(rounded);
+std::optional<std::string> uppercaseMagnitude(double cents) {
+  if (!(cents >= 0 && cents < static_cast<double>(uppercaseLimit))) return std::nullopt;
+  const double whole = std::floor(cents);
   // [0, 99]: the fraction of a cent amount never lies within half a cent of 1.
-  const auto cents = static_cast<int>(roundTo((rounded - whole) * 100, 0));
-  const int jiao = cents / 10;
-  const int fen = cents % 10;
+  const auto fraction = static_cast<int>(roundTo((cents - whole) * 100, 0));
+  const int jiao = fraction / 10;
+  const int fen = fraction % 10;
 
-  std::string text = negative ? "负" : "";
-  if (whole == 0 && cents == 0) {
-    text += "零圆整";
-  } else {
-    if (whole > 0) {
-      text += integerToUppercase(static_cast<std::uint64_t>(whole));
-      text += "圆";
-    }
-    if (cents == 0) {
-      text += "整";
-    } else {
-      if (jiao > 0) {
-        text += rmbDigits[jiao];
-        text += "角";
-      } else if (fen > 0 && whole > 0) {
-        text += "零";
-      }
-      if (fen > 0) {
-        text += rmbDigits[fen];
-        text += "分";
-      }
-    }
+  if (whole == 0 && fraction == 0) return "零圆整";
+  std::string text;
+  if (whole > 0) {
+    text += integerToUppercase(static_cast<std::uint64_t>(whole));
+    text += "圆";
   }
-  return AmountText{std::move(text), negative ? -rounded : rounded};
+  if (fraction == 0) {
+    text += "整";
+    return text;
+  }
+  if (jiao > 0) {
+    text += rmbDigits[jiao];
+    text += "角";
+  } else if (fen > 0 && whole > 0) {
+    text += "零";
+  }
+  if (fen > 0) {
+    text += rmbDigits[fen];
+    text += "分";
+  }
+  return text;
 }
 
 std::string integerToUppercase(std::uint64_t value) {

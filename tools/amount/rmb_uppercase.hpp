@@ -1,6 +1,7 @@
 #pragma once
 // Writing an amount in the financial uppercase of vouchers, invoices and cheques.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace tallyfold {
 // "壹仟贰佰叁拾肆圆伍角陆分". Text parseAmount cannot read is "invalidAmount";
 // magnitudes that round to 10^16 or more are "amountTooLarge".
 Result<AmountText> rmbToUppercase(std::string_view amountText);
+
+// A magnitude already rounded to cents, in [0, 10^16), in uppercase without a sign:
+// 1000.05 -> "壹仟圆零伍分", 0 -> "零圆整". No value outside that range.
+std::optional<std::string> uppercaseMagnitude(double cents);
 
 // A whole number in [1, 10^16) by groups of four digits: 100000123 -> "壹亿零壹佰贰拾叁".
 // Empty outside that range.

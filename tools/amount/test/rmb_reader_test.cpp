@@ -62,11 +62,56 @@ TEST(RmbParseUppercase, ReadsUppercaseAmounts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    const Result<AmountText> result = rmbParseUppercase(c.input);
+    const Result<UppercaseReading> result = rmbParseUppercase(c.input);
     ASSERT_TRUE(result.ok()) << errorOf(result);
     EXPECT_EQ(result->amount, c.amount);
     EXPECT_EQ(result->text, c.text);
   }
+}
+
+TEST(RmbParseUppercase, TellsWhetherTheTextIsTheStandardWritingOfItsAmount) {
+  struct Case {
+    const char* input;
+    bool wellFormed;
+    const char* standard;
+  };
+  const Case cases[] = {
+      {"壹佰圆整", true, "壹佰圆整"},
+      {"壹佰元正", true, "壹佰圆整"},
+      {"人民币壹佰圆整", true, "壹佰圆整"},
+      {" 人民币 壹 佰 圆 整 ", true, "壹佰圆整"},
+      {"负壹佰圆整", true, "壹佰圆整"},
+      {"（负）壹佰圆整", true, "壹佰圆整"},
+      {"壹仟贰佰叁拾肆圆伍角陆分", true, "壹仟贰佰叁拾肆圆伍角陆分"},
+      {"零圆整", true, "零圆整"},
+      {"伍分", true, "伍分"},
+      {"壹兆圆整", true, "壹兆圆整"},
+      // Read as an amount, but not as that amount is written.
+      {"壹拾拾圆整", false, "贰拾圆整"},
+      {"壹仟仟元整", false, "贰仟圆整"},
+      {"壹贰叁圆", false, "叁圆整"},
+      {"伍分伍角", false, "伍角伍分"},
+      {"壹圆壹圆", false, "壹圆整"},
+      {"圆整", false, "零圆整"},
+      {"壹佰圆", false, "壹佰圆整"},
+      {"十五元", false, "壹拾伍圆整"},
+      {"壹万亿圆整", false, "壹兆圆整"},
+      {"壹佰圆整。", false, "壹佰圆整"},
+      {"壹圆伍角陆", false, "壹圆伍角"},
+      {"壹拾圆零伍角", false, "壹拾圆伍角"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const Result<UppercaseReading> result = rmbParseUppercase(c.input);
+    ASSERT_TRUE(result.ok()) << errorOf(result);
+    EXPECT_EQ(result->wellFormed, c.wellFormed);
+    EXPECT_EQ(result->standard, c.standard);
+  }
+  // Past what uppercase can write there is no standard writing to match.
+  const Result<UppercaseReading> huge = rmbParseUppercase("壹亿兆圆整");
+  ASSERT_TRUE(huge.ok());
+  EXPECT_EQ(huge->standard, std::nullopt);
+  EXPECT_FALSE(huge->wellFormed);
 }
 
 TEST(RmbParseUppercase, RefusesBlankAndUnknownCharacters) {
@@ -88,7 +133,7 @@ TEST(RmbParseUppercase, RefusesBlankAndUnknownCharacters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    const Result<AmountText> result = rmbParseUppercase(c.input);
+    const Result<UppercaseReading> result = rmbParseUppercase(c.input);
     EXPECT_EQ(errorOf(result), c.error);
   }
 }

@@ -18,14 +18,20 @@ TEST(RmbVerify, ComparesTheTypedAmountWithTheUppercaseToTheCent) {
     double amount;
     const char* rmb;
     double parsedAmount;
+    bool wellFormed;
   };
   const Case cases[] = {
-      {"1234.56", "壹仟贰佰叁拾肆圆伍角陆分", true, 1234.56, "壹仟贰佰叁拾肆圆伍角陆分", 1234.56},
-      {"1.005", "壹圆整", true, 1, "壹圆整", 1},
-      {"-0.004", "零圆整", true, -0.0, "负零圆整", 0},
-      {"(12.3)", "负壹拾贰圆叁角", true, -12.3, "负壹拾贰圆叁角", -12.3},
-      {"100", "壹佰零壹圆", false, 100, "壹佰圆整", 101},
-      {"100", "负壹佰圆", false, 100, "壹佰圆整", -100},
+      {"1234.56", "壹仟贰佰叁拾肆圆伍角陆分", true, 1234.56, "壹仟贰佰叁拾肆圆伍角陆分", 1234.56, true},
+      {"1.005", "壹圆整", true, 1, "壹圆整", 1, true},
+      {"-0.004", "零圆整", true, -0.0, "负零圆整", 0, true},
+      {"(12.3)", "负壹拾贰圆叁角", true, -12.3, "负壹拾贰圆叁角", -12.3, true},
+      {"100", "壹佰零壹圆", false, 100, "壹佰圆整", 101, false},
+      {"100", "负壹佰圆", false, 100, "壹佰圆整", -100, false},
+      // The amounts agree, but the text is not how the amount is written.
+      {"20", "壹拾拾圆整", true, 20, "贰拾圆整", 20, false},
+      {"0.55", "伍分伍角", true, 0.55, "伍角伍分", 0.55, false},
+      {"1000000000000", "壹万亿圆整", true, 1e12, "壹兆圆整", 1e12, false},
+      {"¥100", "人民币壹佰元正", true, 100, "壹佰圆整", 100, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.amountText) + " / " + c.uppercaseText);
@@ -35,6 +41,7 @@ TEST(RmbVerify, ComparesTheTypedAmountWithTheUppercaseToTheCent) {
     EXPECT_EQ(result->amount, c.amount);
     EXPECT_EQ(result->rmb, c.rmb);
     EXPECT_EQ(result->parsedAmount, c.parsedAmount);
+    EXPECT_EQ(result->wellFormed, c.wellFormed);
   }
 }
 
@@ -69,6 +76,7 @@ TEST(RmbVerify, ReadsBackEveryWrittenAmount) {
       const Result<RmbCheck> result = rmbVerify(amountText, written->text);
       ASSERT_TRUE(result.ok());
       EXPECT_TRUE(result->match) << written->text << " read as " << result->parsedAmount;
+      EXPECT_TRUE(result->wellFormed) << written->text;
     }
   }
 }
