@@ -1,12 +1,14 @@
 // Weights read from a pasted column and a total shared out by them.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/fuzz_check.hpp"
+#include "common/pasted_lines.hpp"
 #include "tools/interest/allocation.hpp"
 
 using tallyfold::fuzz::require;
@@ -27,6 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(row.line > previousLine, "rows keep their lines in order");
     previousLine = row.line;
   }
-  tallyfold::allocationToTsv(*result);
+  const std::size_t pastedLines = tallyfold::splitPastedLines(weights).size();
+  const int lastLine = std::max(result->rows.back().line,
+                                result->skippedLines.empty() ? 0 : result->skippedLines.back());
+  require(lastLine >= 1 && static_cast<std::size_t>(lastLine) <= pastedLines, "lines are pasted lines");
+  const std::string table = tallyfold::allocationToTsv(*result);
+  // The header, one line per pasted line through the last non-empty one, the total.
+  require(static_cast<std::size_t>(std::count(table.begin(), table.end(), '\n')) ==
+              static_cast<std::size_t>(lastLine) + 1,
+          "the table has one line per pasted line");
+  if (result->roundingRemainder) {
+    require(std::fabs(*result->roundingRemainder) > 0.01, "only a remainder above a cent is named");
+  }
   return 0;
 }

@@ -51,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       require(rows[i].error.has_value() == rows[i].output.empty(),
               "a batch line has either an output or an error");
+      const bool cells = rows[i].input.find('\t') != std::string::npos;
+      require(cells == (rows[i].error == tallyfold::ErrorCode::severalColumns),
+              "exactly a line of several cells is refused as such");
     }
   }
   return 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/amount_helpers.hpp"
+#include "common/count_text.hpp"
 #include "common/number_text.hpp"
 #include "fuzz/fuzz_check.hpp"
 
@@ -25,6 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const auto back = tallyfold::parseAmount(tallyfold::formatFixed(*amount, decimals));
       require(back && *back == rounded, "formatFixed text reads back as roundTo");
     }
+  }
+  if (tallyfold::isGroupedAmount(text)) {
+    require(tallyfold::parseAmount(text).has_value(), "a grouped amount reads as an amount");
+  }
+  if (const auto count = tallyfold::readCount(text)) {
+    require(!std::isnan(count->value) && count->value == std::trunc(count->value), "a count is whole");
   }
   if (const auto number = tallyfold::leadingNumber(text); number && std::isfinite(*number)) {
     const auto back = tallyfold::leadingNumber(tallyfold::plainNumberText(*number));

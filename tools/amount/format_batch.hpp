@@ -28,7 +28,8 @@ concept LineConversion = requires(Convert& convert, std::string_view line) {
   { convert(line) } -> std::same_as<Result<AmountText>>;
 };
 
-// One row per line, empty lines included (with empty input, output and no error).
+// One row per line, empty lines included (with empty input, output and no error). A
+// line holding a tab is "severalColumns".
 template <LineConversion Convert>
 std::vector<FormatBatchRow> runBatch(std::string_view text, Convert convert) {
   const std::vector<PastedLine> lines = splitPastedLines(text);
@@ -39,6 +40,12 @@ std::vector<FormatBatchRow> runBatch(std::string_view text, Convert convert) {
     row.line = line.number;
     row.input = line.text;
     if (line.text.empty()) continue;
+    // Cells copied from a spreadsheet row are never one amount: their digits run
+    // together would be a number nobody typed.
+    if (line.text.find('\t') != std::string_view::npos) {
+      row.error = ErrorCode::severalColumns;
+      continue;
+    }
     Result<AmountText> result = convert(line.text);
     if (result) {
       row.output = std::move(result).value().text;

@@ -1,5 +1,6 @@
 #include "tools/interest/allocation.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/amount_helpers.hpp"
@@ -8,19 +9,6 @@
 #include "common/white_space.hpp"
 
 namespace tallyfold {
-
-namespace {
-
-// The trimmed non-empty lines of a pasted column, numbered among themselves.
-std::vector<std::string_view> nonEmptyLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  for (const PastedLine& line : splitPastedLines(text)) {
-    if (!line.text.empty()) lines.push_back(line.text);
-  }
-  return lines;
-}
-
-}  // namespace
 
 std::optional<double> parseWeight(std::string_view text) {
   const std::string_view trimmed = trimWhiteSpace(text);
@@ -37,18 +25,19 @@ std::optional<double> parseWeight(std::string_view text) {
 Result<Allocation> allocateByWeights(std::string_view totalText, std::string_view weightsText) {
   const std::optional<double> total = parseAmount(totalText);
   if (!total) return ErrorCode::invalidTotal;
-  const std::vector<std::string_view> lines = nonEmptyLines(weightsText);
-  if (lines.empty()) return ErrorCode::emptyLines;
-
   Allocation result;
-  result.rows.reserve(lines.size());
   double weightSum = 0;
-  for (std::size_t index = 0; index < lines.size(); ++index) {
-    const std::optional<double> weight = parseWeight(lines[index]);
-    if (!weight) continue;
+  for (const PastedLine& line : splitPastedLines(weightsText)) {
+    if (line.text.empty()) continue;
+    const std::optional<double> weight = parseWeight(line.text);
+    if (!weight) {
+      result.skippedLines.push_back(line.number);
+      continue;
+    }
     weightSum += *weight;
-    result.rows.push_back({static_cast<int>(index) + 1, std::string(lines[index]), *weight, 0, 0});
+    result.rows.push_back({line.number, std::string(line.text), *weight, 0, 0});
   }
+  if (result.rows.empty() && result.skippedLines.empty()) return ErrorCode::emptyLines;
   if (result.rows.empty()) return ErrorCode::invalidWeight;
   // Finite weights can still add up past the largest double; shares of an
   // infinite sum would all be 0 but the last.
@@ -64,6 +53,10 @@ Result<Allocation> allocateByWeights(std::string_view totalText, std::string_vie
       allocated = roundTo(allocated + row.share);
     } else {
       row.share = roundTo(*total - allocated);
+      // What the last row took beyond its own rounded share: a cent either way is the
+      // usual rounding, more is worth saying.
+      const double remainder = roundTo(row.share - roundTo((*total * row.weight) / weightSum));
+      if (roundTo(std::fabs(remainder) * 100, 0) > 1) result.roundingRemainder = remainder;
     }
     row.ratio = roundTo((row.weight / weightSum) * 100, 4);
     sharesAdded += row.share;
@@ -75,11 +68,28 @@ Result<Allocation> allocateByWeights(std::string_view totalText, std::string_vie
 
 std::string allocationToTsv(const Allocation& allocation) {
   std::string out = "行\t权重\t比例\t分摊金额";
-  for (const AllocationRow& row : allocation.rows) {
-    out += '\n' + std::to_string(row.line) + '\t' + plainNumberText(row.weight) + '\t' +
-           plainNumberText(row.ratio) + "%\t" + formatFixed(row.share);
+  int lastLine = 0;
+  auto row = allocation.rows.begin();
+  auto skipped = allocation.skippedLines.begin();
+  // Through the last non-empty line; the empty lines between are those with neither.
+  while (row != allocation.rows.end() || skipped != allocation.skippedLines.end()) {
+    const bool skippedFirst = row == allocation.rows.end() ||
+                              (skipped != allocation.skippedLines.end() && *skipped < row->line);
+    const int line = skippedFirst ? *skipped : row->line;
+    out += std::string(static_cast<std::size_t>(std::max(0, line - lastLine - 1)), '\n');
+    lastLine = line;
+    out += '\n';
+    if (row != allocation.rows.end() && row->line == line) {
+      out += std::to_string(row->line) + '\t' + plainNumberText(row->weight) + '\t' +
+             plainNumberText(row->ratio) + "%\t" + formatFixed(row->share);
+      ++row;
+    } else if (skipped != allocation.skippedLines.end() && *skipped == line) {
+      // Its number alone: the line is there, and it took no share.
+      out += std::to_string(line);
+      ++skipped;
+    }
   }
-  out += "\n\n合计\t" + plainNumberText(allocation.weightSum) + "\t100%\t" +
+  out += "\n合计\t" + plainNumberText(allocation.weightSum) + "\t100%\t" +
          formatFixed(allocation.sumShares);
   return out;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/amount_helpers.hpp"
 #include "common/utf8.hpp"
 #include "common/white_space.hpp"
 #include "common/pasted_lines.hpp"
@@ -31,10 +32,23 @@ Field nextField(std::string_view line, std::size_t start) {
   return {trimWhiteSpace(line.substr(start)), std::nullopt};
 }
 
+// A spreadsheet's row: the cells between tabs, trimmed.
+Field nextCell(std::string_view line, std::size_t start) {
+  const std::size_t tab = line.find('\t', start);
+  if (tab == std::string_view::npos) return {trimWhiteSpace(line.substr(start)), std::nullopt};
+  return {trimWhiteSpace(line.substr(start, tab - start)), tab + 1};
+}
+
+// A line with a tab was copied from a spreadsheet's cells, so only tabs separate and a
+// comma inside a cell is the amount's own grouping. A line that is one grouped number
+// is one amount. Only other lines split at commas and semicolons too.
 Result<PriceTaxSplit> splitLine(std::string_view line, double defaultRate, TaxMode mode) {
-  const Field amount = nextField(line, 0);
+  const bool cells = line.find('\t') != std::string_view::npos;
+  if (!cells && isGroupedAmount(line)) return splitPriceTax(line, defaultRate, mode);
+  const auto next = cells ? nextCell : nextField;
+  const Field amount = next(line, 0);
   if (!amount.nextStart) return splitPriceTax(amount.text, defaultRate, mode);
-  return splitPriceTax(amount.text, nextField(line, *amount.nextStart).text, mode);
+  return splitPriceTax(amount.text, next(line, *amount.nextStart).text, mode);
 }
 
 PriceTaxBatchRow rowOf(const PastedLine& line, Result<PriceTaxSplit> result) {
@@ -50,6 +64,7 @@ PriceTaxBatchRow rowOf(const PastedLine& line, Result<PriceTaxSplit> result) {
   row.tax = std::move(split.lines.tax);
   row.incl = std::move(split.lines.incl);
   row.rateText = std::move(split.rateText);
+  row.rateWarning = split.rate > 1;
   return row;
 }
 
@@ -59,9 +74,14 @@ std::vector<PriceTaxBatchRow> splitPriceTaxBatch(std::string_view text, double d
                                                  TaxMode mode) {
   std::vector<PriceTaxBatchRow> rows;
   for (const PastedLine& line : splitPastedLines(text)) {
-    if (line.text.empty()) continue;
-    rows.push_back(rowOf(line, splitLine(line.text, defaultRate, mode)));
+    if (line.text.empty()) {
+      rows.emplace_back().line = line.number;
+    } else {
+      rows.push_back(rowOf(line, splitLine(line.text, defaultRate, mode)));
+    }
   }
+  // The line break that ends the last line opens no line of its own.
+  while (!rows.empty() && rows.back().input.empty()) rows.pop_back();
   return rows;
 }
 
@@ -70,7 +90,9 @@ std::string priceTaxBatchTsv(const std::vector<PriceTaxBatchRow>& rows,
   std::string tsv = "输入\t不含税\t税额\t含税\t税率";
   for (const PriceTaxBatchRow& row : rows) {
     tsv += '\n';
-    tsv += row.input;
+    if (row.input.empty()) continue;
+    // The input is one cell, so every row has the header's columns.
+    for (char c : row.input) tsv += c == '\t' ? ' ' : c;
     if (row.error) {
       tsv += '\t';
       tsv += errorText(*row.error);

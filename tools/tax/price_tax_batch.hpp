@@ -20,17 +20,24 @@ struct PriceTaxBatchRow {
   std::string incl;
   std::string rateText;
   std::optional<ErrorCode> error;
+  // The rate is above 100 %: computed, but most likely not what was meant.
+  bool rateWarning = false;
 };
 
-// One row per non-empty line. The line is cut at every tab, ",", "，", ";" and "；":
-// the first field is the amount, the second (even when empty) the rate, else
-// `defaultRate`. A grouping comma therefore cuts too: "1,130" is 1 at 130 %.
+// One row per pasted line up to the last non-empty one, so the rows stand as the lines
+// did; an empty line gives a row with empty `input` and nothing else. A line holding a
+// tab is a spreadsheet's cells and is cut at tabs only ("1,130.00<TAB>13%" is 1130 at
+// 13 %); a line that is one thousands-grouped amount ("1,130") is that amount at
+// `defaultRate`; any other line is cut at every ",", "，", ";" and "；". The first
+// field is the amount, the second (even when empty) the rate, else `defaultRate`.
 std::vector<PriceTaxBatchRow> splitPriceTaxBatch(std::string_view text, double defaultRate,
                                                  TaxMode mode = TaxMode::inclusive);
 
-// The rows as a tab-separated table under a Chinese header, for a spreadsheet. The
-// input column holds the line as typed, so a tab inside it makes two columns. A failed
-// row's second cell is `errorText` of its code: the message the page shows for it.
+// The rows as a tab-separated table under a Chinese header, for a spreadsheet: one
+// line per row, an empty line for an empty row, so the table pasted beside the source
+// column lines up with it. The input column holds the line as typed, its tabs as
+// spaces so that it stays one cell. A failed row's second cell is `errorText` of its
+// code: the message the page shows for it.
 std::string priceTaxBatchTsv(const std::vector<PriceTaxBatchRow>& rows,
                              const std::function<std::string(ErrorCode)>& errorText);
 

@@ -56,8 +56,14 @@ TEST(FormatThousands, GivesTheAmountAsReadBeforeRounding) {
   EXPECT_EQ(formatThousands("(2.5)", 0)->amount, -2.5);
 }
 
+TEST(FormatThousands, ReadsAmountsAsPastedWithYenSignsAndFullWidthDigits) {
+  EXPECT_EQ(formatThousands("\uFF11\uFF12\uFF13", 2)->text, "123.00");
+  EXPECT_EQ(formatThousands("\u00A51234567.891", 2)->text, "1,234,567.89");
+  EXPECT_EQ(formatThousands("-\uFFE5\uFF15", 2)->text, "-5.00");
+}
+
 TEST(FormatThousands, RejectsTextThatIsNotAnAmount) {
-  for (const char* input : {"1e5", "abc", "\uFF11\uFF12\uFF13", "", "   ", ".5", "-(5)"}) {
+  for (const char* input : {"1e5", "abc", "\u00A5-5", "", "   ", ".5", "-(5)"}) {
     SCOPED_TRACE(input);
     const Result<AmountText> result = formatThousands(input, 2);
     EXPECT_EQ(errorOf(result), "invalidAmount");

@@ -67,6 +67,19 @@ TEST(RunBatch, GivesOnlyEmptyRowsForBlankText) {
                                               });
 }
 
+TEST(RunBatch, RefusesALineOfSeveralCellsInsteadOfJoiningTheirDigits) {
+  for (auto convert : {+[](std::string_view line) { return formatThousands(line, 2); },
+                       +[](std::string_view line) { return rmbToUppercase(line); }}) {
+    expectRows(runBatch("1\t2\n1,130.00\t13%\n 5\t\n\u00A512\u3000345", convert),
+               {
+                   {1, "1\t2", "", "severalColumns"},
+                   {2, "1,130.00\t13%", "", "severalColumns"},
+                   {3, "5", convert("5")->text.c_str(), nullptr},  // a trailing tab is white space
+                   {4, "\u00A512\u3000345", convert("12345")->text.c_str(), nullptr},
+               });
+  }
+}
+
 TEST(RunBatch, KeepsMarkupInTheInputAsText) {
   expectRows(thousandsBatch("<b>1</b>"), {{1, "<b>1</b>", "", "invalidAmount"}});
 }

@@ -49,41 +49,58 @@ TEST(AllocateByWeights, SharesTenThousandAsThreeTwoOne) {
             "1\t3\t50%\t5000.00\n"
             "2\t2\t33.3333%\t3333.33\n"
             "3\t1\t16.6667%\t1666.67\n"
-            "\n"
             "合计\t6\t100%\t10000.00");
+  EXPECT_TRUE(result->skippedLines.empty());
+  EXPECT_EQ(result->roundingRemainder, std::nullopt);
 }
 
-TEST(AllocateByWeights, TheLastRowAbsorbsTheRoundingDifference) {
+TEST(AllocateByWeights, TheLastRowAbsorbsTheRoundingDifferenceAndNamesMoreThanACent) {
   const struct {
     const char* total;
     const char* weights;
     std::vector<double> expected;
+    std::optional<double> remainder;  // beyond the last row's own rounded share
   } cases[] = {
-      {"100", "1\n1\n1", {33.33, 33.33, 33.34}},
-      {"0.02", "1\n1\n1\n1", {0.01, 0.01, 0.01, -0.01}},
-      {"-100", "1\n2", {-33.33, -66.67}},
-      {"0", "1\n2", {0, 0}},
-      {"10", "0\n1", {0, 10}},
-      {"10", "1\n0", {10, 0}},
+      {"100", "1\n1\n1", {33.33, 33.33, 33.34}, std::nullopt},
+      {"0.02", "1\n1\n1\n1", {0.01, 0.01, 0.01, -0.01}, -0.02},
+      {"0.05", "1\n1\n1\n1\n1\n1\n1\n1\n1\n1", {0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, -0.04},
+       -0.05},
+      {"-100", "1\n2", {-33.33, -66.67}, std::nullopt},
+      {"0", "1\n2", {0, 0}, std::nullopt},
+      {"10", "0\n1", {0, 10}, std::nullopt},
+      {"10", "1\n0", {10, 0}, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.total) + " by " + c.weights);
     const Result<Allocation> result = allocateByWeights(c.total, c.weights);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(shares(*result), c.expected);
+    EXPECT_EQ(result->roundingRemainder, c.remainder);
   }
 }
 
-TEST(AllocateByWeights, NumbersLinesAmongNonEmptyLinesAndSkipsLinesWithoutAWeight) {
+TEST(AllocateByWeights, NumbersRowsByPastedLineAndListsLinesWithoutAWeight) {
   const Result<Allocation> result =
-      allocateByWeights("90", "Weight\r\n\r\n 1 \n\n\t\nn/a\n2\r\n");
+      allocateByWeights("90", "Weight\r\n\r\n 1 \n\n\t\nn/a\n2\r\n\n");
   ASSERT_TRUE(result.ok());
   ASSERT_EQ(result->rows.size(), 2u);
-  EXPECT_EQ(result->rows[0].line, 2);
+  EXPECT_EQ(result->rows[0].line, 3);
   EXPECT_EQ(result->rows[0].input, "1");
-  EXPECT_EQ(result->rows[1].line, 4);
+  EXPECT_EQ(result->rows[1].line, 7);
   EXPECT_EQ(result->rows[1].input, "2");
   EXPECT_EQ(shares(*result), (std::vector<double>{30, 60}));
+  EXPECT_EQ(result->skippedLines, (std::vector<int>{1, 6}));
+  // One line per pasted line, so the copy pasted beside the weights lines up.
+  EXPECT_EQ(allocationToTsv(*result),
+            "行\t权重\t比例\t分摊金额\n"
+            "1\n"
+            "\n"
+            "3\t1\t33.3333%\t30.00\n"
+            "\n"
+            "\n"
+            "6\n"
+            "7\t2\t66.6667%\t60.00\n"
+            "合计\t3\t100%\t90.00");
 }
 
 TEST(AllocateByWeights, KeepsTheInputTextAsTyped) {

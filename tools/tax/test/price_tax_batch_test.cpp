@@ -27,6 +27,9 @@ ExpectedRow failed(int line, const char* input, const char* error) {
   return {line, input, nullptr, nullptr, nullptr, nullptr, error};
 }
 
+// An empty pasted line keeps its place.
+ExpectedRow empty(int line) { return {line, "", "", "", "", "", nullptr}; }
+
 void expectRows(const std::vector<PriceTaxBatchRow>& rows, const std::vector<ExpectedRow>& expected) {
   ASSERT_EQ(rows.size(), expected.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -65,10 +68,11 @@ const std::vector<ExpectedRow> mixedColumnRows = {
     ok(3, "2000\t13%", "1769.91", "230.09", "2000.00", "13%"),
     failed(4, "abc", "invalidAmount"),
     failed(5, "1000,", "invalidRate"),
-    // The grouping comma cuts the line: amount 1 at its own rate of 130 %.
-    ok(6, "1,130", "0.43", "0.57", "1.00", "130%"),
+    // One grouped number is one amount at the default rate.
+    ok(6, "1,130", "1000.00", "130.00", "1130.00", "13%"),
     ok(7, "500;9", "458.72", "41.28", "500.00", "9%"),
     ok(8, "1000\uFF0C0.06", "943.40", "56.60", "1000.00", "6%"),
+    empty(9),
     ok(10, "300 ; 1", "150.00", "150.00", "300.00", "100%"),
 };
 
@@ -94,6 +98,50 @@ TEST(SplitPriceTaxBatch, TakesOnlyTheFirstTwoFieldsAndEveryKindOfSeparator) {
              });
 }
 
+TEST(SplitPriceTaxBatch, ReadsASpreadsheetsCellsAtTabsAndGroupedNumbersWhole) {
+  expectRows(splitPriceTaxBatch("1,130.00\t13%\n"
+                                "22,600.00\n"
+                                "-1,000,000.5\n"
+                                "\u00A5200\n"
+                                "\uFFE51,130\t9\n"
+                                "1,130\t\t6\n"
+                                "1,13\n"
+                                "1000,1,130",
+                                0.13, TaxMode::inclusive),
+             {
+                 ok(1, "1,130.00\t13%", "1000.00", "130.00", "1130.00", "13%"),
+                 ok(2, "22,600.00", "20000.00", "2600.00", "22600.00", "13%"),
+                 ok(3, "-1,000,000.5", "-884956.19", "-115044.31", "-1000000.50", "13%"),
+                 ok(4, "\u00A5200", "176.99", "23.01", "200.00", "13%"),
+                 ok(5, "\uFFE51,130\t9", "1036.70", "93.30", "1130.00", "9%"),
+                 failed(6, "1,130\t\t6", "invalidRate"),  // the empty cell is the rate
+                 // Not grouped by threes: an amount and its rate, as before.
+                 ok(7, "1,13", "0.88", "0.12", "1.00", "13%"),
+                 ok(8, "1000,1,130", "500.00", "500.00", "1000.00", "100%"),
+             });
+}
+
+TEST(SplitPriceTaxBatch, MarksRatesAboveOneHundredPercent) {
+  const std::vector<PriceTaxBatchRow> rows = splitPriceTaxBatch("1000,150\n1000,100\n1000\t101%\n1000", 2);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_TRUE(rows[0].rateWarning);
+  EXPECT_FALSE(rows[1].rateWarning);
+  EXPECT_TRUE(rows[2].rateWarning);
+  EXPECT_TRUE(rows[3].rateWarning);  // the default rate is marked as well
+  EXPECT_FALSE(splitPriceTaxBatch("1000", 0.13)[0].rateWarning);
+}
+
+TEST(SplitPriceTaxBatch, KeepsEmptyLinesInPlaceButNotAfterTheLast) {
+  expectRows(splitPriceTaxBatch("\n1130\r\n\r\n\t\n500\n\n\n", 0.13),
+             {
+                 empty(1),
+                 ok(2, "1130", "1000.00", "130.00", "1130.00", "13%"),
+                 empty(3),
+                 empty(4),
+                 ok(5, "500", "442.48", "57.52", "500.00", "13%"),
+             });
+}
+
 TEST(SplitPriceTaxBatch, UsesTheDirectionForEveryLine) {
   expectRows(splitPriceTaxBatch("1000\n1000,9%", 0.13, TaxMode::exclusive),
              {
@@ -112,13 +160,14 @@ std::string messageOf(ErrorCode code) {
   return code == ErrorCode::invalidAmount ? "请输入有效金额" : "请输入有效税率（如 13 或 13%）";
 }
 
-TEST(PriceTaxBatchTsv, WritesAChineseHeaderAndOneLinePerRow) {
+TEST(PriceTaxBatchTsv, WritesAChineseHeaderAndOneLinePerPastedLine) {
   const std::vector<PriceTaxBatchRow> rows =
-      splitPriceTaxBatch("1130\n\n2000\t13%\nabc\n<b>5</b>\n1,x", 0.13, TaxMode::inclusive);
+      splitPriceTaxBatch("1130\n\n2000\t13%\nabc\n<b>5</b>\n1,x\n", 0.13, TaxMode::inclusive);
   EXPECT_EQ(priceTaxBatchTsv(rows, messageOf),
             "输入\t不含税\t税额\t含税\t税率\n"
             "1130\t1000.00\t130.00\t1130.00\t13%\n"
-            "2000\t13%\t1769.91\t230.09\t2000.00\t13%\n"
+            "\n"
+            "2000 13%\t1769.91\t230.09\t2000.00\t13%\n"
             "abc\t请输入有效金额\n"
             "<b>5</b>\t请输入有效金额\n"
             "1,x\t请输入有效税率（如 13 或 13%）");
