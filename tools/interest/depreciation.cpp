@@ -1,6 +1,7 @@
 #include "tools/interest/depreciation.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/amount_helpers.hpp"
 #include "common/count_text.hpp"
@@ -33,6 +34,22 @@ std::vector<DepreciationRow> monthlyRows(double cost, double depreciable, double
 
 }  // namespace
 
+std::optional<Salvage> parseSalvage(std::string_view text, double cost) {
+  if (text.empty()) return Salvage{};
+  const std::string_view trimmed = trimWhiteSpace(text);
+  for (std::string_view percentSign : {"%", "\uFF05"}) {
+    if (!trimmed.ends_with(percentSign)) continue;
+    const std::optional<double> percent = parseAmount(trimmed.substr(0, trimmed.size() - percentSign.size()));
+    if (!percent || *percent < 0) return std::nullopt;
+    const double amount = roundTo((cost * *percent) / 100);
+    if (!std::isfinite(amount)) return std::nullopt;
+    return Salvage{amount, *percent};
+  }
+  const std::optional<double> amount = parseAmount(text);
+  if (!amount || *amount < 0) return std::nullopt;
+  return Salvage{*amount, std::nullopt};
+}
+
 std::optional<int> parseUsefulYears(std::string_view text) {
   const std::optional<CountText> years = readCount(text);
   if (!years || !(years->unit.empty() || years->unit == "年")) return std::nullopt;
@@ -43,18 +60,19 @@ std::optional<int> parseUsefulYears(std::string_view text) {
 Result<Depreciation> computeDepreciation(const DepreciationInput& input) {
   const std::optional<double> cost = parseAmount(input.cost);
   if (!cost || *cost <= 0) return ErrorCode::invalidCost;
-  const std::optional<double> salvage =
-      input.salvage.empty() ? std::optional<double>(0.0) : parseAmount(input.salvage);
-  if (!salvage || *salvage < 0) return ErrorCode::invalidSalvage;
-  if (*salvage >= *cost) return ErrorCode::salvageTooHigh;
+  const std::optional<Salvage> salvageRead = parseSalvage(input.salvage, *cost);
+  if (!salvageRead) return ErrorCode::invalidSalvage;
+  const double salvage = salvageRead->amount;
+  if (salvage >= *cost) return ErrorCode::salvageTooHigh;
   const std::optional<int> years = parseUsefulYears(input.years);
   if (!years) return ErrorCode::invalidYears;
 
   Depreciation result;
   result.cost = roundTo(*cost);
-  result.salvage = roundTo(*salvage);
+  result.salvage = roundTo(salvage);
+  result.salvagePercent = salvageRead->percentOfCost;
   result.years = *years;
-  result.depreciable = roundTo(*cost - *salvage);
+  result.depreciable = roundTo(*cost - salvage);
   result.annual = roundTo(result.depreciable / *years);
   result.monthly = roundTo(result.depreciable / (*years * 12));
   result.schedule = monthlyRows(*cost, result.depreciable, result.monthly, *years);

@@ -33,12 +33,23 @@ struct DepreciationRow {
 struct Depreciation {
   double cost = 0;
   double salvage = 0;
+  std::optional<double> salvagePercent;  // the salvage typed as a percentage of the cost
   int years = 0;
   double depreciable = 0;
   double annual = 0;  // computed from the depreciable amount, not twelve months
   double monthly = 0;
   std::vector<DepreciationRow> schedule;
 };
+
+struct Salvage {
+  double amount = 0;
+  std::optional<double> percentOfCost;  // set when typed as a percentage: "5%" -> 5
+};
+
+// A salvage value: empty text (no characters at all) is none; text ending in "%" or
+// "％" is that percentage of the cost, rounded to cents ("5%" of 120000 is 6000);
+// otherwise an amount by parseAmount. Negative or unreadable text has no value.
+std::optional<Salvage> parseSalvage(std::string_view text, double cost);
 
 // A useful life in whole years, 1 to maxUsefulYears: "5" and "5年". A fraction
 // ("2.5"), any other word after the number ("5个月"), "0", "" and "101" have no value.

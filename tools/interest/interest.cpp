@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/amount_helpers.hpp"
+#include "common/rate_note.hpp"
 #include "tools/dates/day_arithmetic.hpp"
 #include "tools/interest/annual_rate.hpp"
 #include "tools/interest/day_count_text.hpp"
@@ -41,6 +42,7 @@ Result<SimpleInterest> computeInterest(const InterestInput& input) {
   SimpleInterest result;
   result.principal = roundTo(*principal);
   result.ratePercent = roundTo(*rate * 100, 4);
+  result.rateNote = rateFractionNote(input.rate, *rate);
   result.days = *days;
   result.basis = basis;
   result.interest = roundTo(((*principal * *rate) * *days) / basis);

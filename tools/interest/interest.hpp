@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/rate_note.hpp"
 #include "common/result.hpp"
 
 namespace tallyfold {
@@ -21,6 +22,7 @@ struct InterestInput {
 struct SimpleInterest {
   double principal = 0;
   double ratePercent = 0;
+  std::optional<RateFractionNote> rateNote;  // a bare rate of 1 or less, read as a fraction
   double days = 0;  // may carry a fraction when typed
   int basis = 365;
   double interest = 0;

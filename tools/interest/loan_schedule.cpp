@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/amount_helpers.hpp"
+#include "common/rate_note.hpp"
 #include "common/count_text.hpp"
 #include "common/white_space.hpp"
 #include "tools/interest/annual_rate.hpp"
@@ -83,6 +84,7 @@ Result<LoanPlan> loanSchedule(std::string_view principalText, std::string_view r
   LoanPlan result;
   result.principal = roundTo(*principal);
   result.ratePercent = roundTo(*rate * 100, 4);
+  result.rateNote = rateFractionNote(rateText, *rate);
   result.months = *months;
   const double monthlyRate = *rate / 12;
   if (mode == LoanMode::equalPayment) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/rate_note.hpp"
 #include "common/result.hpp"
 
 namespace tallyfold {
@@ -32,6 +33,7 @@ struct LoanPlan {
   std::string mode;   // "equalPayment" or "equalPrincipal"
   double principal = 0;
   double ratePercent = 0;
+  std::optional<RateFractionNote> rateNote;  // a bare rate of 1 or less, read as a fraction
   int months = 0;
   std::optional<double> monthlyPayment;  // equal payment only
   std::optional<double> firstPayment;    // equal principal only

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/amount_helpers.hpp"
 #include "common/test/error_of.hpp"
 
 namespace tallyfold {
@@ -61,6 +62,35 @@ TEST(ComputeDepreciation, FiveYearsLeaveTheRoundingRemainderToTheLastMonth) {
   expectRow(result->schedule[12], {13, 2, 1, 1916.67, 24916.71, 95083.29});
   expectRow(result->schedule[58], {59, 5, 11, 1916.67, 113083.53, 6916.47});
   expectRow(result->schedule[59], {60, 5, 12, 1916.47, 115000, 5000});
+}
+
+TEST(ComputeDepreciation, ReadsASalvageEndingInPercentAsThatShareOfTheCost) {
+  struct Case {
+    const char* cost;
+    const char* salvage;
+    double amount;
+    std::optional<double> percent;
+  };
+  const Case cases[] = {
+      {"120000", "5%", 6000, 5},
+      {"120000", " 5 \uFF05", 6000, 5},
+      {"1000.01", "3%", 30, 3},        // 30.0003 to cents
+      {"333.33", "2.5%", 8.33, 2.5},   // 8.33325 to cents
+      {"120000", "0%", 0, 0},
+      {"120000", "5000", 5000, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.cost) + " / " + c.salvage);
+    const Result<Depreciation> result = depreciate(c.cost, c.salvage, "5");
+    ASSERT_TRUE(result.ok()) << errorOf(result);
+    EXPECT_EQ(result->salvage, c.amount);
+    EXPECT_EQ(result->salvagePercent, c.percent);
+    EXPECT_EQ(result->depreciable, roundTo(parseAmount(c.cost).value() - c.amount));
+  }
+  for (const char* salvage : {"-5%", "%", "abc%", "5%%"}) {
+    EXPECT_EQ(errorOf(depreciate("120000", salvage, "5")), "invalidSalvage") << salvage;
+  }
+  EXPECT_EQ(errorOf(depreciate("120000", "100%", "5")), "salvageTooHigh");
 }
 
 TEST(ComputeDepreciation, OneYearWithoutSalvageEndsAtZeroBookValue) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/test/error_of.hpp"
 
@@ -70,6 +71,23 @@ TEST(ComputeInterest, ReadsRatesAsPercentagesOrFractions) {
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result->ratePercent, c.ratePercent);
     EXPECT_EQ(result->interest, c.interest);
+  }
+}
+
+TEST(ComputeInterest, SaysWhenABareRateOfOneOrLessWasReadAsAFraction) {
+  const std::pair<const char*, std::optional<RateFractionNote>> cases[] = {
+      {"0.95", RateFractionNote{"0.95", "95"}},
+      {"0.035", RateFractionNote{"0.035", "3.5"}},
+      {"1", RateFractionNote{"1", "100"}},
+      {"0.95%", std::nullopt},
+      {"5", std::nullopt},
+      {"0", std::nullopt},
+  };
+  for (const auto& [rate, note] : cases) {
+    SCOPED_TRACE(rate);
+    const Result<SimpleInterest> result = computeInterest(typedDays("100000", rate, "90"));
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->rateNote, note);
   }
 }
 

@@ -193,6 +193,14 @@ TEST(EqualPaymentSchedule, ExtremeRatesStillGiveFiniteInstalments) {
   EXPECT_TRUE(std::isfinite(huge->totalPayment));
 }
 
+TEST(LoanSchedules, SayWhenABareRateOfOneOrLessWasReadAsAFraction) {
+  for (auto schedule : {equalPaymentSchedule, equalPrincipalSchedule}) {
+    EXPECT_EQ(schedule("10000", "0.049", "12")->rateNote, (RateFractionNote{"0.049", "4.9"}));
+    EXPECT_EQ(schedule("10000", "4.9", "12")->rateNote, std::nullopt);
+    EXPECT_EQ(schedule("10000", "0.049%", "12")->rateNote, std::nullopt);
+  }
+}
+
 TEST(LoanSchedules, ReportTheFirstBadInputInOrder) {
   const struct {
     const char* principal;
