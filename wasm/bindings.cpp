@@ -28,6 +28,7 @@
 #include "calendar/holidays/upcoming_holidays.hpp"
 #include "common/amount_helpers.hpp"
 #include "common/number_text.hpp"
+#include "common/rate_note.hpp"
 #include "tools/amount/amount_format.hpp"
 #include "tools/amount/format_batch.hpp"
 #include "tools/amount/rmb_reader.hpp"
@@ -178,7 +179,12 @@ val rmbToUppercaseJs(const std::string& amountText) {
 }
 
 val rmbParseUppercaseJs(const std::string& uppercaseText) {
-  return amountTextJs(tallyfold::rmbParseUppercase(uppercaseText));
+  return resultJs(tallyfold::rmbParseUppercase(uppercaseText), [](val& out, const tallyfold::UppercaseReading& read) {
+    out.set("text", read.text);
+    out.set("amount", read.amount);
+    out.set("standard", read.standard ? val(*read.standard) : val::null());
+    out.set("wellFormed", read.wellFormed);
+  });
 }
 
 val rmbVerifyJs(const std::string& amountText, const std::string& uppercaseText) {
@@ -187,6 +193,7 @@ val rmbVerifyJs(const std::string& amountText, const std::string& uppercaseText)
     out.set("amount", check.amount);
     out.set("rmb", check.rmb);
     out.set("parsedAmount", check.parsedAmount);
+    out.set("wellFormed", check.wellFormed);
   });
 }
 
@@ -259,6 +266,22 @@ val vatRateTableJs() {
 
 val parseTaxRateJs(const val& text) { return optionalNumber(tallyfold::parseTaxRate(textOf(text))); }
 
+// {typed, percent} when the rate was a bare number of 1 or less read as a fraction.
+val rateNoteJs(const std::optional<tallyfold::RateFractionNote>& note) {
+  if (!note) return val::null();
+  val out = val::object();
+  out.set("typed", note->typed);
+  out.set("percent", note->percent);
+  return out;
+}
+
+// How the custom rate field's text was read, for the note beside the result.
+val taxRateNoteJs(const val& text) {
+  const std::string rateText = textOf(text);
+  const std::optional<double> rate = tallyfold::parseTaxRate(rateText);
+  return rate ? rateNoteJs(tallyfold::rateFractionNote(rateText, *rate)) : val::null();
+}
+
 // `rate` is a fraction (a number) or a rate text.
 val splitPriceTaxJs(const std::string& amountText, const val& rate, const val& mode) {
   const std::string rateText = rate.isNumber() ? std::string() : textOf(rate);
@@ -289,7 +312,7 @@ val splitPriceTaxBatchJs(const std::string& text, double defaultRate, const val&
       tallyfold::splitPriceTaxBatch(text, defaultRate, taxModeOf(mode));
   // Each key is made once: a key given as C text would be decoded again on every set.
   const val line("line"), input("input"), error("error"), excl("excl"), tax("tax"),
-      incl("incl"), rateText("rateText");
+      incl("incl"), rateText("rateText"), rateWarning("rateWarning");
   val out = val::array();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     val row = val::object();
@@ -302,6 +325,7 @@ val splitPriceTaxBatchJs(const std::string& text, double defaultRate, const val&
       row.set(tax, rows[i].tax);
       row.set(incl, rows[i].incl);
       row.set(rateText, rows[i].rateText);
+      row.set(rateWarning, rows[i].rateWarning);
     }
     out.set(i, row);
   }
@@ -511,6 +535,7 @@ EMSCRIPTEN_BINDINGS(format_and_tax) {
   function("runBatch", &runBatchJs);
   function("vatRateTable", &vatRateTableJs);
   function("parseTaxRate", &parseTaxRateJs);
+  function("taxRateNote", &taxRateNoteJs);
   function("splitPriceTax", &splitPriceTaxJs);
   function("splitPriceTax", &splitPriceTaxInclusiveJs);
   function("splitPriceTaxBatch", &splitPriceTaxBatchJs);
@@ -970,6 +995,7 @@ val computeInterestJs(const val& record) {
   return resultJs(tallyfold::computeInterest(engineInput), [](val& out, const tallyfold::SimpleInterest& interest) {
     out.set("principal", interest.principal);
     out.set("ratePercent", interest.ratePercent);
+    out.set("rateNote", rateNoteJs(interest.rateNote));
     out.set("days", interest.days);
     out.set("basis", interest.basis);
     out.set("interest", interest.interest);
@@ -1011,6 +1037,7 @@ val loanResultJs(const Result<tallyfold::LoanPlan>& result) {
     out.set("mode", plan.mode);
     out.set("principal", plan.principal);
     out.set("ratePercent", plan.ratePercent);
+    out.set("rateNote", rateNoteJs(plan.rateNote));
     out.set("months", plan.months);
     if (plan.monthlyPayment) out.set("monthlyPayment", *plan.monthlyPayment);
     if (plan.firstPayment) out.set("firstPayment", *plan.firstPayment);
@@ -1055,6 +1082,7 @@ val computeDepreciationJs(const val& record) {
                   [](val& out, const tallyfold::Depreciation& depreciation) {
                     out.set("cost", depreciation.cost);
                     out.set("salvage", depreciation.salvage);
+                    out.set("salvagePercent", depreciation.salvagePercent ? val(*depreciation.salvagePercent) : val::null());
                     out.set("years", depreciation.years);
                     out.set("depreciable", depreciation.depreciable);
                     out.set("annual", depreciation.annual);
@@ -1087,6 +1115,14 @@ val allocateByWeightsJs(const val& total, const val& weights) {
                     out.set("weightSum", allocation.weightSum);
                     out.set("sumShares", allocation.sumShares);
                     out.set("rows", rowsJs(allocation.rows));
+                    val skipped = val::array();
+                    for (std::size_t i = 0; i < allocation.skippedLines.size(); ++i) {
+                      skipped.set(i, allocation.skippedLines[i]);
+                    }
+                    out.set("skippedLines", skipped);
+                    out.set("roundingRemainder", allocation.roundingRemainder
+                                                     ? val(*allocation.roundingRemainder)
+                                                     : val::null());
                   });
 }
 
@@ -1106,6 +1142,11 @@ std::string allocationToTsvJs(const val& record) {
       engineResult.rows.push_back({interestWhole(row["line"]), {}, interestNumber(row["weight"]),
                                    interestNumber(row["share"]), interestNumber(row["ratio"])});
     }
+  }
+  const val skipped = result["skippedLines"];
+  if (skipped.isArray()) {
+    const auto count = skipped["length"].as<std::size_t>();
+    for (std::size_t i = 0; i < count; ++i) engineResult.skippedLines.push_back(interestWhole(skipped[i]));
   }
   return tallyfold::allocationToTsv(engineResult);
 }
