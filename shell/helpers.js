@@ -7,3 +7,4 @@ export { showView } from './views.js';
 export { setText, textElement } from './dom-text.js';
 export { fillTableBody, fillMetaRows } from './tables.js';
 export { bindErrorLine, chineseErrorText, errorKey, errorText } from './error-text.js';
+export { showRateNote } from './rate-note.js';

@@ -3,13 +3,14 @@
 import { textElement } from './dom-text.js';
 
 /**
- * A cell is a text (or number), or { text, className, colSpan }.
+ * A cell is a text (or number), or { text, className, colSpan, title }.
  * fillTableBody(body, [['1', '1,234.00'], ['2', { text: '无法解析为数字', className: 'batch-err', colSpan: 2 }]])
  */
 function tableCell(cell) {
   const spec = cell !== null && typeof cell === 'object' ? cell : { text: cell };
   const element = textElement('td', spec.className, spec.text);
   if (spec.colSpan > 1) element.colSpan = spec.colSpan;
+  if (spec.title) element.title = spec.title;
   return element;
 }
 

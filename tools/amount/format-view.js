@@ -60,33 +60,35 @@ export function initFormat() {
     errorLine.hidden = false;
   }
 
+  // The rows of the last batch conversion with the texts of their result cells, so the
+  // copy gives one line per pasted line, as the table shows them.
+  let heldBatch = [];
+
   // Empty lines keep their number but get no row.
   function convertBatch() {
     const uppercase = batchMode.value === 'rmb';
-    const errors = uppercase ? UPPERCASE_ERRORS : THOUSANDS_ERRORS;
+    const errors = { ...(uppercase ? UPPERCASE_ERRORS : THOUSANDS_ERRORS), severalColumns: 'formatErrColumns' };
     const rows = engine.runBatch(batchInput.value, uppercase ? 'rmb' : 'thousands', digits());
+    heldBatch = rows.map((row) => ({ row, result: row.error === null ? row.output : errorText(errors, row.error) }));
     const drawn = [];
-    for (const row of rows) {
+    for (const { row, result } of heldBatch) {
       if (row.input === '') continue;
-      const result = row.error === null ? row.output : { text: errorText(errors, row.error), className: 'batch-err' };
-      drawn.push([String(row.line), row.input, result]);
+      drawn.push([String(row.line), row.input, row.error === null ? result : { text: result, className: 'batch-err' }]);
     }
     fillTableBody(batchBody, drawn);
     batchTable.hidden = drawn.length === 0;
   }
 
-  // Taken from the table as drawn, so it always matches what the user sees.
+  // One line per pasted line, an empty one for an empty line, so the column pasted
+  // beside its source lines up with it; the break after the last line opens none.
   function copyBatch() {
-    if (batchBody.rows.length === 0) {
+    const lines = heldBatch.map(({ result }) => result);
+    while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
+    if (lines.length === 0) {
       showToast(translate('toastNoResults'), { type: 'error' });
       return;
     }
-    const texts = [];
-    for (const row of batchBody.rows) {
-      const text = row.cells[2]?.textContent ?? '';
-      if (text !== '') texts.push(text);
-    }
-    copyText(texts.join('\n'));
+    copyText(lines.join('\n'));
   }
 
   for (const tab of tabs) tab.addEventListener('click', () => selectMode(tab.dataset.formatMode));

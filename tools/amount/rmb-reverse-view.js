@@ -13,6 +13,7 @@ export function initRmbReverse() {
   const uppercaseInput = byId('rmbRevInput');
   const resultArea = byId('rmbRevResult');
   const verdictLine = byId('rmbRevVerify');
+  const warningLine = byId('rmbRevWarning');
   const errorLine = byId('rmbRevError');
 
   // String trim removes exactly the characters the engine counts as white space.
@@ -22,11 +23,22 @@ export function initRmbReverse() {
     verdictLine.hidden = true;
   }
 
-  function showVerdict(match, text) {
-    verdictLine.classList.toggle('match', match);
-    verdictLine.classList.toggle('mismatch', !match);
+  // verdict: 'match', 'mismatch' or 'is-nonstandard' (the amounts agree, the writing does not).
+  function showVerdict(verdict, text) {
+    for (const name of ['match', 'mismatch', 'is-nonstandard']) verdictLine.classList.toggle(name, name === verdict);
     setText(verdictLine, text);
     verdictLine.hidden = false;
+  }
+
+  const verdictOf = (check) => (!check.match ? 'mismatch' : check.wellFormed ? 'match' : 'is-nonstandard');
+
+  // Uppercase that reads as an amount but is not how that amount is written.
+  function showWriting(parsed) {
+    warningLine.hidden = parsed.wellFormed;
+    if (parsed.wellFormed) return;
+    setText(warningLine, parsed.standard === null
+      ? translate('rmbRevNonStandardNoForm')
+      : translate('rmbRevNonStandard', parsed.standard));
   }
 
   function hideError() {
@@ -44,9 +56,13 @@ export function initRmbReverse() {
     const check = engine.rmbVerify(referenceText, uppercaseInput.value);
     if (!check.ok) return;
     const amount = engine.plainNumberText(check.amount);
-    showVerdict(check.match, check.match
-      ? translate('rmbRevMatchOk', amount)
-      : translate('rmbRevMismatchLeft', engine.plainNumberText(check.parsedAmount), amount));
+    const texts = {
+      match: () => translate('rmbRevMatchOk', amount),
+      'is-nonstandard': () => translate('rmbRevMatchNonStandard', amount),
+      mismatch: () => translate('rmbRevMismatchLeft', engine.plainNumberText(check.parsedAmount), amount),
+    };
+    const verdict = verdictOf(check);
+    showVerdict(verdict, texts[verdict]());
   }
 
   function parseStep() {
@@ -55,12 +71,14 @@ export function initRmbReverse() {
     if (!parsed.ok) {
       emptyResult();
       hideVerdict();
+      warningLine.hidden = true;
       setText(errorLine, errorText(READER_ERRORS, parsed.error));
       errorLine.hidden = false;
       return;
     }
     setText(resultArea, parsed.text);
     resultArea.classList.add(RESULT_OK);
+    showWriting(parsed);
     const referenceText = reference();
     if (referenceText === '') {
       hideVerdict();
@@ -74,9 +92,14 @@ export function initRmbReverse() {
     if (referenceText === '' || uppercaseInput.value.trim() === '') return;
     const check = engine.rmbVerify(referenceText, uppercaseInput.value);
     if (!check.ok) return;
-    showVerdict(check.match, check.match
-      ? translate('rmbRevMatchPair', engine.plainNumberText(check.amount))
-      : translate('rmbRevMismatchPair', check.rmb));
+    const amount = engine.plainNumberText(check.amount);
+    const texts = {
+      match: () => translate('rmbRevMatchPair', amount),
+      'is-nonstandard': () => translate('rmbRevMatchPairNonStandard', amount, check.rmb),
+      mismatch: () => translate('rmbRevMismatchPair', check.rmb),
+    };
+    const verdict = verdictOf(check);
+    showVerdict(verdict, texts[verdict]());
   }
 
   function clear() {
@@ -84,6 +107,7 @@ export function initRmbReverse() {
     uppercaseInput.value = '';
     emptyResult();
     hideVerdict();
+    warningLine.hidden = true;
     hideError();
   }
 

@@ -1,7 +1,9 @@
 // The straight-line depreciation view: the yearly and monthly amounts, the month-by-month
 // schedule and the two amounts copied as one line.
 import { engine } from '/assets/shell/engine.js';
-import { bindErrorLine, copyText, fillMetaRows, fillTableBody, translate } from '/assets/shell/helpers.js';
+import {
+  bindErrorLine, copyText, fillMetaRows, fillTableBody, showToast, translate,
+} from '/assets/shell/helpers.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 
 const ERROR_KEYS = Object.freeze({
@@ -18,7 +20,13 @@ const highlight = 'tallyfold-highlight';
 function resultRows(result) {
   return [
     { label: translate('deprCost'), value: money(result.cost) },
-    { label: translate('deprSalvage'), value: money(result.salvage) },
+    {
+      label: translate('deprSalvage'),
+      // A salvage typed as a share of the cost says so beside the amount it came to.
+      value: result.salvagePercent === null
+        ? money(result.salvage)
+        : translate('deprSalvageOfCost', money(result.salvage), engine.plainNumberText(result.salvagePercent)),
+    },
     { label: translate('deprYears'), value: engine.plainNumberText(result.years) },
     { label: translate('deprDepreciable'), value: money(result.depreciable) },
     { label: translate('deprAnnual'), value: money(result.annual), valueClass: highlight },
@@ -74,6 +82,7 @@ export function initDepreciation() {
   byId('deprCalc').addEventListener('click', calculate);
   byId('deprCopy').addEventListener('click', () => {
     if (held) copyText(translate('deprCopyText', money(held.result.monthly), money(held.result.annual)));
+    else showToast(translate('toastNoResults'), { type: 'error' });
   });
   byId('deprClear').addEventListener('click', clear);
   document.addEventListener('localechange', () => {

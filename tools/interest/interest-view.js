@@ -1,7 +1,9 @@
 // The interest view: simple interest over typed days or a date range, a six-row
 // result and a one-line copy.
 import { engine } from '/assets/shell/engine.js';
-import { bindErrorLine, copyText, fillMetaRows, translate } from '/assets/shell/helpers.js';
+import {
+  bindErrorLine, copyText, fillMetaRows, showRateNote, showToast, translate,
+} from '/assets/shell/helpers.js';
 
 const ERROR_KEYS = Object.freeze({
   invalidPrincipal: 'errInvalidAmount',
@@ -48,6 +50,7 @@ function interestInput() {
 /** Binds the view's controls; called once, on the view's first visit. */
 export function initInterest() {
   const list = byId('interestResultRows');
+  const rateNote = byId('interestRateNote');
   const error = bindErrorLine(byId('interestError'), ERROR_KEYS);
   const modeButtons = document.querySelectorAll('#view-interest [data-int-days-mode]');
   let held = null;
@@ -57,12 +60,14 @@ export function initInterest() {
     if (!result.ok) {
       held = null;
       fillMetaRows(list, []);
+      showRateNote(rateNote, null);
       error.show(result.error);
       return;
     }
     held = result;
     error.hide();
     fillMetaRows(list, resultRows(held));
+    showRateNote(rateNote, held.rateNote);
   }
 
   function clear() {
@@ -70,6 +75,7 @@ export function initInterest() {
       byId(id).value = '';
     }
     fillMetaRows(list, []);
+    showRateNote(rateNote, null);
     error.hide();
     held = null;
   }
@@ -85,10 +91,14 @@ export function initInterest() {
   byId('interestCalc').addEventListener('click', calculate);
   byId('interestCopy').addEventListener('click', () => {
     if (held) copyText(translate('intCopyText', money(held.interest), plain(held.days), plain(held.basis)));
+    else showToast(translate('toastNoResults'), { type: 'error' });
   });
   byId('interestClear').addEventListener('click', clear);
   document.addEventListener('localechange', () => {
     error.redraw();
-    if (held) fillMetaRows(list, resultRows(held));
+    if (held) {
+      fillMetaRows(list, resultRows(held));
+      showRateNote(rateNote, held.rateNote);
+    }
   });
 }

@@ -1,7 +1,9 @@
 // The loan view: an equal-payment or equal-principal plan, its summary, the full
 // month-by-month table and the plan copied as tab-separated text.
 import { engine } from '/assets/shell/engine.js';
-import { bindErrorLine, copyText, fillMetaRows, fillTableBody, translate } from '/assets/shell/helpers.js';
+import {
+  bindErrorLine, copyText, fillMetaRows, fillTableBody, showRateNote, showToast, translate,
+} from '/assets/shell/helpers.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 
 const ERROR_KEYS = Object.freeze({
@@ -51,6 +53,7 @@ export function initLoan() {
   function draw() {
     error.hide();
     fillMetaRows(summary, summaryRows(held.result));
+    showRateNote(byId('loanRateNote'), held.result.rateNote);
     fillTableBody(scheduleBody, tsvCells(held.tsv).slice(1));
     scheduleCard.hidden = false;
   }
@@ -59,6 +62,7 @@ export function initLoan() {
   function drop() {
     held = null;
     fillMetaRows(summary, []);
+    showRateNote(byId('loanRateNote'), null);
     fillTableBody(scheduleBody, []);
     scheduleCard.hidden = true;
   }
@@ -89,6 +93,7 @@ export function initLoan() {
   byId('loanCalc').addEventListener('click', calculate);
   byId('loanCopyTsv').addEventListener('click', () => {
     if (held) copyText(held.tsv);
+    else showToast(translate('toastNoResults'), { type: 'error' });
   });
   byId('loanClear').addEventListener('click', clear);
   document.addEventListener('localechange', () => {

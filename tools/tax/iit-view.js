@@ -142,6 +142,7 @@ export function initIit() {
   byId('iitYearCalc').addEventListener('click', calculateYear);
   byId('iitCopy').addEventListener('click', () => {
     if (held) copyText(translate('iitCopyText', money(held.monthTax), money(held.netPay)));
+    else showToast(translate('toastNoResults'), { type: 'error' });
   });
   byId('iitYearCopy').addEventListener('click', () => {
     if (!heldYear) {

@@ -2,7 +2,8 @@
 // VAT, the VAT and the price with VAT at a chosen rate.
 import { engine } from '/assets/shell/engine.js';
 import {
-  chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showToast, textElement, translate,
+  chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showRateNote, showToast, textElement,
+  translate,
 } from '/assets/shell/helpers.js';
 
 const CUSTOM = 'custom';
@@ -26,6 +27,9 @@ export function initTax() {
   const batchInput = byId('taxBatchInput');
   const batchBody = byId('taxBatchBody');
   const batchTable = byId('taxBatchTable');
+  const rateNote = byId('taxRateNote');
+  const batchRateNote = byId('taxBatchRateNote');
+  const batchRateWarning = byId('taxBatchRateWarning');
   const tabs = [...document.querySelectorAll('#view-tax [data-tax-tab]')];
   const modeTabs = [...document.querySelectorAll('#view-tax [data-tax-mode]')];
 
@@ -34,6 +38,11 @@ export function initTax() {
 
   function currentMode() {
     return modeTabs.find((tab) => tab.classList.contains('active'))?.dataset.taxMode ?? 'inclusive';
+  }
+
+  // How a custom rate of 1 or less was read; the listed rates need no note.
+  function customRateNote() {
+    return rateSelect.value === CUSTOM ? engine.taxRateNote(customRate.value) : null;
   }
 
   function selectedTaxRate() {
@@ -72,22 +81,30 @@ export function initTax() {
     errorLine.hidden = true;
   }
 
+  // A failure takes the earlier result off the card, so no error stands beside it.
+  function failSingle(message) {
+    heldSingle = null;
+    fillMetaRows(resultRows, []);
+    showRateNote(rateNote, null);
+    showError(message);
+  }
+
   function calculateSingle() {
     const rate = selectedTaxRate();
     if (rate === null) {
-      showError(translate('toastInvalidRate'));
+      failSingle(translate('toastInvalidRate'));
       return;
     }
     const mode = currentMode();
     const typed = amount.value;
     const result = engine.splitPriceTax(typed, rate, mode);
-    heldSingle = result.ok ? result : null;
     if (!result.ok) {
-      fillMetaRows(resultRows, []);
-      showError(errorMessage(result.error));
+      failSingle(errorMessage(result.error));
       return;
     }
+    heldSingle = result;
     hideError();
+    showRateNote(rateNote, customRateNote());
     const highlight = 'tallyfold-highlight';
     fillMetaRows(resultRows, [
       { label: translate(mode === 'inclusive' ? 'taxLabelInputIncl' : 'taxLabelInputExcl'), value: typed },
@@ -98,23 +115,42 @@ export function initTax() {
     ]);
   }
 
+  // A rate above 100 % is computed but marked: it is most likely a misread line.
+  function rateCell(row) {
+    if (!row.rateWarning) return row.rateText;
+    return { text: `⚠ ${row.rateText}`, className: 'tf-batch-warn', title: translate('taxRateTooHigh') };
+  }
+
+  function drawBatch() {
+    // Empty lines keep their number and their line in the copy, but get no table row.
+    const shown = heldRows.filter((row) => row.input !== '');
+    fillTableBody(batchBody, shown.map((row) => (row.error != null
+      ? [row.line, row.input, { text: errorMessage(row.error), className: 'batch-err', colSpan: 4 }]
+      : [row.line, row.input, row.excl, row.tax, row.incl, rateCell(row)])));
+    batchTable.hidden = shown.length === 0;
+    batchRateWarning.hidden = !shown.some((row) => row.rateWarning);
+    setText(batchRateWarning, batchRateWarning.hidden ? '' : translate('taxRateTooHighLine'));
+  }
+
   function calculateBatch() {
     const rate = selectedTaxRate();
     if (rate === null) {
+      heldRows = [];
+      drawBatch();
+      showRateNote(batchRateNote, null);
       showToast(translate('toastInvalidRate'), { type: 'error' });
       return;
     }
     heldRows = engine.splitPriceTaxBatch(batchInput.value, rate, currentMode());
-    fillTableBody(batchBody, heldRows.map((row) => (row.error != null
-      ? [row.line, row.input, { text: errorMessage(row.error), className: 'batch-err', colSpan: 4 }]
-      : [row.line, row.input, row.excl, row.tax, row.incl, row.rateText])));
-    batchTable.hidden = heldRows.length === 0;
+    drawBatch();
+    showRateNote(batchRateNote, heldRows.length === 0 ? null : customRateNote());
   }
 
   function clearSingle() {
     amount.value = '';
     customRate.value = '';
     fillMetaRows(resultRows, []);
+    showRateNote(rateNote, null);
     hideError();
     heldSingle = null;
     amount.focus();
@@ -157,6 +193,7 @@ export function initTax() {
   for (const [id, part] of [['taxCopyExcl', 'excl'], ['taxCopyTax', 'tax'], ['taxCopyIncl', 'incl']]) {
     byId(id).addEventListener('click', () => {
       if (heldSingle) copyText(heldSingle.lines[part]);
+      else showToast(translate('toastPleaseCalc'), { type: 'error' });
     });
   }
   byId('taxClear').addEventListener('click', clearSingle);

@@ -38,6 +38,7 @@ test('a single amount is grouped or stripped by the chosen tab, on Enter or Conv
     ['thousands', '0', '-2.5', { result: '-3', error: null }],
     ['thousands', '4', '1234.56789', { result: '1,234.5679', error: null }],
     ['thousands', '2', '1e5', { result: '', error: '请输入有效数字' }],
+    ['thousands', '2', '￥１２３４．５', { result: '1,234.50', error: null }],
     ['strip', '2', '(1,000)', { result: '-1000', error: null }],
     ['strip', '0', '1,234.50', { result: '1234.5', error: null }],
     ['strip', '2', '   ', { result: '', error: '请输入内容' }],
@@ -90,7 +91,7 @@ test('Clear empties the field and the result and hides the error; Copy takes the
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '12,345.00');
 });
 
-test('a batch numbers every line, draws non-empty ones and copies the result column', async (t) => {
+test('a batch numbers every line, draws non-empty ones and copies one line per pasted line', async (t) => {
   const page = await openFormat(t);
   const cases = [
     ['thousands', '1000\n\n1234.56\nabc', [['1', '1000', '1,000.00'], ['3', '1234.56', '1,234.56'], ['4', 'abc', 'err:请输入有效数字']]],
@@ -106,7 +107,27 @@ test('a batch numbers every line, draws non-empty ones and copies the result col
   await batch(page, '1000\n\n1234.56\nabc');
   await page.click('#formatBatchCopy');
   await page.waitForSelector('.toast-info');
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '1,000.00\n1,234.56\n请输入有效数字');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '1,000.00\n\n1,234.56\n请输入有效数字');
+});
+
+test('a line of several cells is an error row, and amounts may carry ¥ and full-width digits', async (t) => {
+  const page = await openFormat(t);
+  await batch(page, '\n1,130.00\t13%\n¥1,234.56\n￥１２３４．５６\n-¥5\n\n', 'thousands');
+  assert.deepEqual(await tableRows(page), [
+    ['2', '1,130.00\t13%', 'err:该行有多列，请只粘贴一列'],
+    ['3', '¥1,234.56', '1,234.56'],
+    ['4', '￥１２３４．５６', '1,234.56'],
+    ['5', '-¥5', '-5.00'],
+  ]);
+  await page.click('#formatBatchCopy');
+  await page.waitForSelector('.toast-info');
+  // Pasted back beside the column, each result stands on its own line; the empty lines
+  // after the last are no lines of their own.
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+    '\n该行有多列，请只粘贴一列\n1,234.56\n1,234.56\n-5.00');
+  await page.selectOption('#localeSelect', 'en');
+  await batch(page, '1\t2', 'rmb');
+  assert.deepEqual(await tableRows(page), [['1', '1\t2', 'err:This line has several columns; paste one column']]);
 });
 
 test('the batch uses the single card\'s decimal places and copies the table as drawn', async (t) => {

@@ -17,10 +17,14 @@ const view = (page) => page.evaluate(() => {
     reference: byId('rmbRevAmount').value,
     uppercase: byId('rmbRevInput').value,
     result: byId('rmbRevResult').textContent,
-    verdict: verdict.hidden ? null : `${verdict.classList.contains('match') ? 'match' : ''}${verdict.classList.contains('mismatch') ? 'mismatch' : ''}: ${verdict.textContent}`,
+    verdict: verdict.hidden ? null : `${['match', 'mismatch', 'is-nonstandard']
+      .filter((name) => verdict.classList.contains(name)).map((name) => name.replace('is-', '')).join(' ')}: ${verdict.textContent}`,
     error: error.hidden ? null : error.textContent,
   };
 });
+
+// The line under the number that flags a non-standard writing; null while hidden.
+const writingWarning = (page) => page.$eval('#rmbRevWarning', (line) => (line.hidden ? null : line.textContent));
 
 test('typing the uppercase last reads it and words the verdict against the reference', async (t) => {
   const page = await openReverse(t);
@@ -45,7 +49,8 @@ test('editing the reference last gives the pair wording and never touches the nu
   await page.fill('#rmbRevAmount', '100');
   await page.fill('#rmbRevInput', '壹佰零壹圆');
   const steps = [
-    ['101', 'match: ✓ 金额与大写一致（101）'],
+    // The amounts agree, but 壹佰零壹圆 lacks its 整: no plain match.
+    ['101', 'nonstandard: ⚠ 金额一致（101），但大写写法不规范，规范写法：「壹佰零壹圆整」'],
     ['100', 'mismatch: ✗ 不一致：标准大写为「壹佰圆整」'],
     // Not an amount, or too large: the verdict stays as it was, with no message.
     ['abc', 'mismatch: ✗ 不一致：标准大写为「壹佰圆整」'],
@@ -60,6 +65,36 @@ test('editing the reference last gives the pair wording and never touches the nu
   // The next parse step, with no reference, hides it.
   await page.press('#rmbRevInput', 'Enter');
   assert.equal((await view(page)).verdict, null);
+});
+
+test('uppercase that is not the standard writing of its amount is flagged and never a plain match', async (t) => {
+  const page = await openReverse(t);
+  const cases = [
+    ['20', '壹拾拾圆整', '20.00', '大写写法不规范，规范写法：贰拾圆整', 'nonstandard: ⚠ 金额与左侧 20 一致，但大写写法不规范'],
+    ['0.55', '伍分伍角', '0.55', '大写写法不规范，规范写法：伍角伍分', 'nonstandard: ⚠ 金额与左侧 0.55 一致，但大写写法不规范'],
+    ['2', '壹圆壹圆', '1.00', '大写写法不规范，规范写法：壹圆整', 'mismatch: ✗ 不一致：大写对应 1，左侧为 2'],
+    ['0', '圆整', '0.00', '大写写法不规范，规范写法：零圆整', 'nonstandard: ⚠ 金额与左侧 0 一致，但大写写法不规范'],
+    ['1000000000000', '壹万亿圆整', '1000000000000.00', '大写写法不规范，规范写法：壹兆圆整',
+      'nonstandard: ⚠ 金额与左侧 1000000000000 一致，但大写写法不规范'],
+    ['', '壹万贰仟亿', '1200000000000.00', '大写写法不规范，规范写法：壹兆贰仟亿圆整', null],
+    // Written as the standard, give or take 元 for 圆, 正 for 整 and 人民币.
+    ['100', '壹佰元正', '100.00', null, 'match: ✓ 与左侧金额 100 一致'],
+    ['¥100', '人民币壹佰圆整', '100.00', null, 'match: ✓ 与左侧金额 100 一致'],
+  ];
+  for (const [reference, uppercase, result, warning, verdict] of cases) {
+    await page.fill('#rmbRevAmount', reference);
+    await page.fill('#rmbRevInput', uppercase);
+    const shown = await view(page);
+    assert.deepEqual([shown.result, await writingWarning(page), shown.verdict], [result, warning, verdict], uppercase);
+  }
+  // An unreadable text takes the warning away with the number.
+  await page.fill('#rmbRevInput', '两元');
+  assert.equal(await writingWarning(page), null);
+  await page.selectOption('#localeSelect', 'en');
+  await page.fill('#rmbRevAmount', '20');
+  await page.fill('#rmbRevInput', '壹拾拾圆整');
+  assert.deepEqual([await writingWarning(page), (await view(page)).verdict], ['Non-standard uppercase; standard form: 贰拾圆整',
+    'nonstandard: ⚠ Amount matches reference 20, but the uppercase is non-standard']);
 });
 
 test('the pair check does nothing while the uppercase field is blank', async (t) => {

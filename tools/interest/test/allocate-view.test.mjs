@@ -65,10 +65,11 @@ test('a pasted column: CR LF breaks, a heading, blank lines and markup shown as 
     dialog.dismiss();
   });
   await calculate(page, '600', '部门\r\n3\r\n\r\n2 <img src=x onerror=alert(1)>\r\n  1,000 \r\n');
+  // Each row keeps its pasted line's number, the blank line counted.
   assert.deepEqual((await view(page)).rows, [
     ['2', '3', '3', '0.2985%', '1.79'],
-    ['3', '2 <img src=x onerror=alert(1)>', '2', '0.199%', '1.19'],
-    ['4', '1,000', '1000', '99.5025%', '597.02'],
+    ['4', '2 <img src=x onerror=alert(1)>', '2', '0.199%', '1.19'],
+    ['5', '1,000', '1000', '99.5025%', '597.02'],
     ['合计', '1005', '100%', '600.00'],
   ]);
   assert.equal(await page.$$eval('#view-allocate img', (images) => images.length), 0);
@@ -99,13 +100,35 @@ test('Copy as TSV copies the table with the Chinese header in both languages', a
   await assertCopiesNothing(assert, page, 'allocCopy');
   await calculate(page, '10000', '3\n2\n1');
   const expected = '行\t权重\t比例\t分摊金额\n1\t3\t50%\t5000.00\n2\t2\t33.3333%\t3333.33\n'
-    + '3\t1\t16.6667%\t1666.67\n\n合计\t6\t100%\t10000.00';
+    + '3\t1\t16.6667%\t1666.67\n合计\t6\t100%\t10000.00';
   for (const locale of ['zh', 'en']) {
     await switchLanguage(page, locale);
     await page.click('#allocCopy');
     assert.equal(await clipboardText(page), expected, locale);
   }
-  assert.deepEqual(await toastTexts(page), ['已复制到剪贴板', 'Copied to clipboard']);
+  assert.deepEqual(await toastTexts(page), ['暂无结果', '已复制到剪贴板', 'Copied to clipboard']);
+});
+
+test('unreadable lines are listed, a remainder above a cent is named, and the copy lines up', async (t) => {
+  const page = await open(t);
+  const notes = () => page.evaluate(() => ['allocSkipped', 'allocRemainder'].map((id) => {
+    const line = document.getElementById(id);
+    return line.hidden ? null : line.textContent;
+  }));
+  await calculate(page, '0.02', '权重\n1\n\nn/a\n1\n1\nx\n1\n\n');
+  assert.deepEqual(await notes(), ['第 1、4、7 行无法读取，未参与分摊', '末行吸收了 -0.02 的舍入尾差']);
+  assert.deepEqual((await view(page)).rows.map((row) => [row[0], row.at(-1)]),
+    [['2', '0.01'], ['5', '0.01'], ['6', '0.01'], ['8', '-0.01'], ['合计', '0.02']]);
+  await page.click('#allocCopy');
+  assert.equal(await clipboardText(page), ['行\t权重\t比例\t分摊金额', '1', '2\t1\t25%\t0.01', '', '4',
+    '5\t1\t25%\t0.01', '6\t1\t25%\t0.01', '7', '8\t1\t25%\t-0.01', '合计\t4\t100%\t0.02'].join('\n'));
+  await switchLanguage(page, 'en');
+  assert.deepEqual(await notes(), ['Lines 1, 4 and 7 could not be read and were left out',
+    'The last row absorbed a rounding difference of -0.02']);
+  await calculate(page, '100', 'x\n1\n1\n1');
+  assert.deepEqual(await notes(), ['Line 1 could not be read and was left out', null]);
+  await calculate(page, '100', '1\n1\n1');
+  assert.deepEqual(await notes(), [null, null]);
 });
 
 test('Clear empties both fields and hides the card and the error', async (t) => {

@@ -55,6 +55,17 @@ test('no salvage ends at a book value of 0.00; a rounded-up month never overshoo
   assert.deepEqual(long[599].slice(4), ['10.00', '0.00']);
 });
 
+test('a salvage ending in % is that share of the cost, and says so', async (t) => {
+  const page = await open(t);
+  await calculate(page, '120000', '5%', '5');
+  assert.deepEqual((await metaRows(page, 'deprResultRows')).slice(1, 4),
+    [['预计残值', '6000.00（原值的 5%）'], ['使用年限（年）', '5'], ['应计折旧总额', '114000.00']]);
+  await switchLanguage(page, 'en');
+  assert.deepEqual((await metaRows(page, 'deprResultRows'))[1], ['Salvage value', '6000.00 (5% of cost)']);
+  await calculate(page, '120000', '5000', '5');
+  assert.deepEqual((await metaRows(page, 'deprResultRows'))[1], ['Salvage value', '5000.00']);
+});
+
 test('each failure shows its message, only the first one', async (t) => {
   const page = await open(t);
   const cases = [
@@ -68,6 +79,10 @@ test('each failure shows its message, only the first one', async (t) => {
     [['120000', '', ''], '请输入有效使用年限'],
     [['120000', '', 'abc'], '请输入有效使用年限'],
     [['120000', '', '101'], '请输入有效使用年限'],
+    [['120000', '', '2.5'], '请输入有效使用年限'],
+    [['120000', '', '5个月'], '请输入有效使用年限'],
+    [['120000', '-5%', '5'], '请输入有效残值'],
+    [['120000', '100%', '5'], '残值不能大于或等于原值'],
   ];
   for (const [fields, message] of cases) {
     await calculate(page, '120000', '5000', '5');

@@ -55,6 +55,29 @@ test('the six result rows for typed days and for a date range', async (t) => {
   }
 });
 
+test('a bare rate of 1 or less says it was read as a fraction, and how to type a percentage', async (t) => {
+  const page = await open(t);
+  const note = () => page.$eval('#interestRateNote', (line) => (line.hidden ? null : line.textContent));
+  const cases = [
+    ['0.95', '0.95 按 95% 计算；如指 0.95%，请输入 0.95%'],
+    ['0.035', '0.035 按 3.5% 计算；如指 0.035%，请输入 0.035%'],
+    ['1', '1 按 100% 计算；如指 1%，请输入 1%'],
+    ['0.95%', null],
+    ['5', null],
+    ['0', null],
+  ];
+  for (const [rate, expected] of cases) {
+    await calculate(page, { rate });
+    assert.equal(await note(), expected, rate);
+  }
+  await calculate(page, { rate: '0.95' });
+  await switchLanguage(page, 'en');
+  assert.equal(await note(), '0.95 was read as 95%; for 0.95% type 0.95%');
+  // A failure takes the note away with the result.
+  await calculate(page, { rate: '0.95', principal: 'abc' });
+  assert.equal(await note(), null);
+});
+
 test('each failure shows its message and empties the result', async (t) => {
   const page = await open(t);
   const cases = [

@@ -142,7 +142,8 @@ test('the readers give a number or null', () => {
 test('a loan result carries the fields of its mode and copies its schedule as TSV', () => {
   const payment = engine.equalPaymentSchedule('100000', '0', '3');
   assert.deepEqual(Object.keys(payment), [
-    'ok', 'mode', 'principal', 'ratePercent', 'months', 'monthlyPayment', 'totalPayment', 'totalInterest', 'schedule',
+    'ok', 'mode', 'principal', 'ratePercent', 'rateNote', 'months', 'monthlyPayment', 'totalPayment', 'totalInterest',
+    'schedule',
   ]);
   const principal = engine.equalPrincipalSchedule('10000', '6', '12');
   assert.equal(principal.mode, 'equalPrincipal');
@@ -175,19 +176,22 @@ test('computeDepreciation gives its monthly rows as objects', () => {
     { ok: false, error: 'salvageTooHigh' });
 });
 
-test('allocateByWeights keeps each input text as typed and copies the table as TSV', () => {
+test('allocateByWeights keeps each input text as typed and copies one line per pasted line as TSV', () => {
   const result = engine.allocateByWeights('10000', 'Weight\n3\n\n2 <b>\n1');
   assert.deepEqual(result.rows.map((row) => [row.line, row.input, row.share]), [
-    [2, '3', 5000], [3, '2 <b>', 3333.33], [4, '1', 1666.67],
+    [2, '3', 5000], [4, '2 <b>', 3333.33], [5, '1', 1666.67],
   ]);
+  assert.deepEqual(result.skippedLines, [1]);
+  assert.equal(result.roundingRemainder, null);
   assert.equal(engine.allocationToTsv(result), [
     '行\t权重\t比例\t分摊金额',
+    '1',
     '2\t3\t50%\t5000.00',
-    '3\t2\t33.3333%\t3333.33',
-    '4\t1\t16.6667%\t1666.67',
     '',
+    '4\t2\t33.3333%\t3333.33',
+    '5\t1\t16.6667%\t1666.67',
     '合计\t6\t100%\t10000.00',
   ].join('\n'));
-  assert.equal(engine.allocationToTsv(null).split('\n').length, 3);
+  assert.equal(engine.allocationToTsv(null).split('\n').length, 2);
   assert.deepEqual(engine.allocateByWeights('10', '0\n0'), { ok: false, error: 'zeroWeightSum' });
 });

@@ -67,6 +67,19 @@ test('short plans, a zero rate and a term with a fraction', async (t) => {
   assert.equal((await view(page)).rows.length, 12);
 });
 
+test('a bare rate of 1 or less says it was read as a fraction', async (t) => {
+  const page = await open(t);
+  const note = () => page.$eval('#loanRateNote', (line) => (line.hidden ? null : line.textContent));
+  await calculate(page, '10000', '0.049', '12');
+  assert.equal((await view(page)).summary[2][1], '4.9%');
+  assert.equal(await note(), '0.049 按 4.9% 计算；如指 0.049%，请输入 0.049%');
+  await calculate(page, '10000', '0.049%', '12');
+  assert.equal(await note(), null);
+  await calculate(page, '10000', '0.049', '12');
+  await page.click('#loanClear');
+  assert.equal(await note(), null);
+});
+
 test('each failure shows its message, empties the summary and hides the schedule', async (t) => {
   const page = await open(t);
   const cases = [

@@ -36,12 +36,15 @@ export const isHidden = (page, id) => page.$eval(`#${id}`, (element) => element.
 export const switchLanguage = (page, locale) => page.selectOption('#localeSelect', locale);
 
 /**
- * Clicks a copy button with nothing held: nothing may reach the clipboard and no toast
- * may show, not even "nothing to copy".
+ * Clicks a copy button with nothing held: nothing may reach the clipboard, and the
+ * no-result toast says why.
  */
 export async function assertCopiesNothing(assert, page, buttonId) {
   await writeClipboard(page, 'untouched');
+  const before = await toastTexts(page);
   await page.click(`#${buttonId}`);
   assert.equal(await clipboardText(page), 'untouched');
-  assert.deepEqual(await toastTexts(page), []);
+  const after = await toastTexts(page);
+  assert.deepEqual(after.slice(before.length), [await page.evaluate(() => document.documentElement.lang.startsWith('en')
+    ? 'No results yet' : '暂无结果')]);
 }

@@ -26,14 +26,15 @@ const errorText = (page) => page.$eval('#iitError', (line) => (line.hidden ? nul
 
 const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
 
-// Copy without a held result, then a real copy: copies finish in order, so the real
-// copy's toast being the only one shows the first did nothing.
+// Copy without a held result says there is none and copies nothing; then a real copy:
+// copies finish in order, so the two toasts in this order show the first did nothing.
 async function assertCopyDoesNothing(page) {
   await page.click('#iitCopy');
   await calculate(page, { month: '1', gross: '15000', social: '2000', additional: '2000' });
   await page.click('#iitCopy');
-  await page.waitForSelector('.toast');
-  assert.deepEqual(await page.$$eval('.toast', (toasts) => toasts.map((toast) => toast.textContent)), ['已复制到剪贴板']);
+  await page.waitForFunction(() => document.querySelectorAll('.toast').length === 2);
+  assert.deepEqual(await page.$$eval('.toast', (toasts) => toasts.map((toast) => toast.textContent)),
+    ['暂无结果', '已复制到剪贴板']);
 }
 
 const monthOptions = (page) => page.$$eval('#iitMonth option', (options) => options.map((option) => [option.value, option.textContent]));

@@ -117,30 +117,62 @@ test('a bad amount shows its message, empties the list and drops the held result
   assert.deepEqual(await nextToast(page), { text: '请先计算', error: true });
 });
 
-test('a rejected custom rate is reported in the error line and keeps the held result', async (t) => {
+test('a rejected custom rate is reported in the error line and takes the earlier result away', async (t) => {
   const page = await openTax(t);
-  await page.fill('#taxAmount', '1130');
-  await page.press('#taxAmount', 'Enter');
-  const shown = await resultRows(page);
   for (const rate of ['', '   ', 'abc', '-5', '%', 'Infinity']) {
+    await chooseRate(page, '0.13');
+    await page.fill('#taxAmount', '1130');
+    await page.press('#taxAmount', 'Enter');
+    assert.equal((await resultRows(page)).length, 5);
     await chooseRate(page, rate);
     await page.fill('#taxAmount', '500');
     await page.press('#taxAmount', 'Enter');
-    assert.deepEqual([await resultRows(page), await errorText(page)], [shown, '请选择或输入有效税率'], JSON.stringify(rate));
+    assert.deepEqual([await resultRows(page), await errorText(page)], [[], '请选择或输入有效税率'], JSON.stringify(rate));
   }
+  await page.evaluate(() => navigator.clipboard.writeText('before'));
+  await dropToasts(page);
   await page.click('#taxCopyExcl');
-  await page.waitForSelector('.toast');
-  assert.equal(await clipboard(page), '1000.00');
+  assert.deepEqual(await nextToast(page), { text: '请先计算', error: true });
+  assert.equal(await clipboard(page), 'before');
 });
 
-test('the copy buttons copy the held parts; before a calculation only Copy all speaks', async (t) => {
+test('a custom rate of 1 or less says it was read as a fraction, and how to type a percentage', async (t) => {
+  const page = await openTax(t);
+  const note = () => page.$eval('#taxRateNote', (line) => (line.hidden ? null : line.textContent));
+  await chooseRate(page, '0.95');
+  await page.fill('#taxAmount', '1950');
+  await page.press('#taxAmount', 'Enter');
+  assert.deepEqual((await resultRows(page))[1], ['税率', '95%', false]);
+  assert.equal(await note(), '0.95 按 95% 计算；如指 0.95%，请输入 0.95%');
+  for (const rate of ['0.95%', '13', '0']) {
+    await chooseRate(page, rate);
+    await page.press('#taxAmount', 'Enter');
+    assert.equal(await note(), null, rate);
+  }
+  // The listed rates are fractions by choice, not by reading.
+  await chooseRate(page, '0.06');
+  await page.press('#taxAmount', 'Enter');
+  assert.equal(await note(), null);
+  await page.selectOption('#localeSelect', 'en');
+  await chooseRate(page, '1');
+  await page.press('#taxAmount', 'Enter');
+  assert.equal(await note(), '1 was read as 100%; for 1% type 1%');
+  await page.click('[data-tax-tab="batch"]');
+  await page.fill('#taxBatchInput', '1000');
+  await page.click('#taxBatchCalc');
+  assert.equal(await page.textContent('#taxBatchRateNote'), '1 was read as 100%; for 1% type 1%');
+  assert.equal(await page.isVisible('#taxBatchRateNote'), true);
+});
+
+test('the copy buttons copy the held parts; before a calculation each says to calculate first', async (t) => {
   const page = await openTax(t);
   await page.evaluate(() => navigator.clipboard.writeText('before'));
   for (const id of ['#taxCopyExcl', '#taxCopyTax', '#taxCopyIncl']) await page.click(id);
   await page.click('#taxCopyAll');
   await page.waitForSelector('.toast');
-  assert.deepEqual(await page.$$eval('.toast', (toasts) => toasts.map((toast) => toast.textContent)), ['请先计算']);
-  assert.deepEqual(await nextToast(page), { text: '请先计算', error: true });
+  assert.deepEqual(await page.$$eval('.toast', (toasts) => toasts.map((toast) => toast.textContent)),
+    ['请先计算', '请先计算', '请先计算', '请先计算']);
+  await dropToasts(page);
   assert.equal(await clipboard(page), 'before');
 
   await page.fill('#taxAmount', '100');
@@ -271,11 +303,40 @@ test('a pasted column gives one table row per line, failures spanning four colum
     ['3', '2000\t13%', '1769.91', '230.09', '2000.00', '13%'],
     ['4', 'abc', failed('请输入有效金额')],
     ['5', '1000,', failed('请输入有效税率（如 13 或 13%）')],
-    ['6', '1,130', '0.43', '0.57', '1.00', '130%'],
+    ['6', '1,130', '1000.00', '130.00', '1130.00', '13%'],
     ['7', '500;9', '458.72', '41.28', '500.00', '9%'],
     ['8', '1000，0.06', '943.40', '56.60', '1000.00', '6%'],
     ['10', '300 ; 1', '150.00', '150.00', '300.00', '100%'],
   ]);
+});
+
+test('a spreadsheet column reads by cells, grouped numbers whole, and rates above 100% are marked', async (t) => {
+  const page = await openTax(t);
+  await page.click('[data-tax-tab="batch"]');
+  await page.fill('#taxBatchInput', '1,130.00\t13%\n\n22,600.00\n¥200\n1000,150');
+  await page.click('#taxBatchCalc');
+  assert.deepEqual(await batchRows(page), [
+    ['1', '1,130.00\t13%', '1000.00', '130.00', '1130.00', '13%'],
+    ['3', '22,600.00', '20000.00', '2600.00', '22600.00', '13%'],
+    ['4', '¥200', '176.99', '23.01', '200.00', '13%'],
+    ['5', '1000,150', '400.00', '600.00', '1000.00', '⚠ 150%'],
+  ]);
+  assert.deepEqual(await page.$eval('#taxBatchBody tr:last-child td:last-child', (cell) => [cell.className, cell.title]),
+    ['tf-batch-warn', '税率超过 100%，可能读错了该行']);
+  assert.equal(await page.textContent('#taxBatchRateWarning'), '⚠ 标记的行税率超过 100%，请核对是否读错');
+  assert.equal(await page.isVisible('#taxBatchRateWarning'), true);
+  await page.click('#taxBatchCopy');
+  await nextToast(page);
+  // One line per pasted line, the empty one too, so the copy lines up beside the column.
+  assert.equal(await clipboard(page), '输入\t不含税\t税额\t含税\t税率\n'
+    + '1,130.00 13%\t1000.00\t130.00\t1130.00\t13%\n'
+    + '\n'
+    + '22,600.00\t20000.00\t2600.00\t22600.00\t13%\n'
+    + '¥200\t176.99\t23.01\t200.00\t13%\n'
+    + '1000,150\t400.00\t600.00\t1000.00\t150%');
+  await page.fill('#taxBatchInput', '1000');
+  await page.click('#taxBatchCalc');
+  assert.equal(await page.isHidden('#taxBatchRateWarning'), true);
 });
 
 test('in English the failures read in English, in the error line and in the table', async (t) => {
@@ -308,7 +369,7 @@ test('Copy as TSV gives the rows under a Chinese header in both languages', asyn
   await page.click('#taxBatchCalc');
   const tsv = '输入\t不含税\t税额\t含税\t税率\n'
     + '1000\t1000.00\t130.00\t1130.00\t13%\n'
-    + '2000\t6%\t2000.00\t120.00\t2120.00\t6%\n'
+    + '2000 6%\t2000.00\t120.00\t2120.00\t6%\n'
     + 'abc\t请输入有效金额';
   await page.click('#taxBatchCopy');
   assert.deepEqual(await nextToast(page), { text: '已复制到剪贴板', error: false });
@@ -319,20 +380,22 @@ test('Copy as TSV gives the rows under a Chinese header in both languages', asyn
   assert.equal(await clipboard(page), tsv);
 });
 
-test('a batch without a valid rate toasts and keeps the held rows and table', async (t) => {
+test('a batch without a valid rate toasts and takes the earlier table away', async (t) => {
   const page = await openTax(t);
   await page.click('[data-tax-tab="batch"]');
   await page.fill('#taxBatchInput', '1130');
   await page.click('#taxBatchCalc');
-  const held = await batchRows(page);
+  assert.equal((await batchRows(page)).length, 1);
   await chooseRate(page, 'abc');
   await page.fill('#taxBatchInput', '500\n600');
   await page.click('#taxBatchCalc');
   assert.deepEqual(await nextToast(page), { text: '请选择或输入有效税率', error: true });
-  assert.deepEqual(await batchRows(page), held);
+  assert.deepEqual(await batchRows(page), []);
+  assert.equal(await page.isHidden('#taxBatchTable'), true);
+  await page.evaluate(() => navigator.clipboard.writeText('before'));
   await page.click('#taxBatchCopy');
-  await nextToast(page);
-  assert.equal(await clipboard(page), '输入\t不含税\t税额\t含税\t税率\n1130\t1000.00\t130.00\t1130.00\t13%');
+  assert.deepEqual(await nextToast(page), { text: '暂无结果', error: true });
+  assert.equal(await clipboard(page), 'before');
 });
 
 test('pasted markup stays text in the table', async (t) => {
