@@ -184,7 +184,8 @@ test('a language switch relabels the view and leaves the verdict\'s wording unti
   assert.equal((await view(page)).verdict, 'mismatch: ✗ 不一致：大写对应 101，左侧为 100');
   assert.equal(await page.textContent('#rmbRevSuggest'), 'Generate from amount');
   await page.fill('#rmbRevAmount', '101');
-  assert.equal((await view(page)).verdict, 'match: ✓ Amount matches uppercase (101)');
+  assert.equal((await view(page)).verdict,
+    'nonstandard: ⚠ Amount matches (101), but the uppercase is non-standard; standard form: 「壹佰零壹圆整」');
   await page.fill('#rmbRevInput', '壹佰零壹圆整');
   assert.equal((await view(page)).verdict, 'match: ✓ Matches reference amount 101');
   await page.fill('#rmbRevInput', '壹佰圆');

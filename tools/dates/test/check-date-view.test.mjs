@@ -136,7 +136,7 @@ test('in English the texts change and the uppercase date stays Chinese', async (
   assert.deepEqual(texts, {
     label: 'Date',
     buttons: ['Convert', 'Today', 'Copy result', 'Clear'],
-    hint: 'Supports 2026-06-12, 2026/6/12, 2026年6月12日',
+    hint: 'Written in the bank form for bills, with 零 where the rules require it against alteration; accepts 2026-06-12, 2026/6/12, 2026年6月12日',
     heading: 'Uppercase date',
     result: '贰零贰陆年陆月壹拾贰日',
   });

@@ -103,7 +103,7 @@ test('Copy copies the monthly and annual amounts in the current language', async
   await switchLanguage(page, 'en');
   await page.click('#deprCopy');
   assert.equal(await clipboardText(page), 'Monthly: 1916.67, annual: 23000.00');
-  assert.deepEqual(await toastTexts(page), ['已复制到剪贴板', 'Copied to clipboard']);
+  assert.deepEqual(await toastTexts(page), ['暂无结果', '已复制到剪贴板', 'Copied to clipboard']);
 });
 
 test('Clear empties the fields, the result and the schedule', async (t) => {

@@ -124,7 +124,7 @@ test('Copy copies the one-line summary of the held result, and nothing without o
   await calculate(page);
   await page.click('#interestCopy');
   assert.equal(await clipboardText(page), '利息：1232.88（90 天 / 365 基数）');
-  assert.deepEqual(await toastTexts(page), ['已复制到剪贴板']);
+  assert.deepEqual(await toastTexts(page), ['暂无结果', '已复制到剪贴板']);
 
   await page.clock.runFor(3000);
   await calculate(page, { principal: '' });

@@ -113,6 +113,10 @@ test('computeInterest multiplies principal, rate and days left to right as JavaS
       basis,
       interest,
       total: roundTo(P + interest),
+      // A bare rate of 1 or less was taken as a fraction, and the result says so.
+      rateNote: Number(rate) > 0 && Number(rate) <= 1
+        ? { typed: String(Number(rate)), percent: String(roundTo(Number(rate) * 100, 4)) }
+        : null,
     }, `${principal} / ${rate} / ${days} / ${basis}`);
   }
 });

@@ -127,7 +127,7 @@ test('Copy schedule copies the table with the Chinese header in both languages',
     await page.click('#loanCopyTsv');
     assert.equal(await clipboardText(page), expected, locale);
   }
-  assert.deepEqual(await toastTexts(page), ['已复制到剪贴板', 'Copied to clipboard']);
+  assert.deepEqual(await toastTexts(page), ['暂无结果', '已复制到剪贴板', 'Copied to clipboard']);
 });
 
 test('a language switch redraws the held plan', async (t) => {
