@@ -80,7 +80,7 @@ export const road = [
     steps: [['fill', '#allocTotal', '100'], ['fill', '#allocWeights', '1\n1\n1'], ['click', '#allocCalc']],
     shows: { '#allocResultTable tbody td:last-child': ['33.33', '33.33', '33.34', '100.00'] },
     copy: '#allocCopy',
-    copied: '行\t权重\t比例\t分摊金额\n1\t1\t33.3333%\t33.33\n2\t1\t33.3333%\t33.33\n3\t1\t33.3333%\t33.34\n\n合计\t3\t100%\t100.00',
+    copied: '行\t权重\t比例\t分摊金额\n1\t1\t33.3333%\t33.33\n2\t1\t33.3333%\t33.33\n3\t1\t33.3333%\t33.34\n合计\t3\t100%\t100.00',
   },
   {
     view: 'iit',
