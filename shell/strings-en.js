@@ -401,6 +401,7 @@ export const en = Object.freeze({
   deprErrSalvage: 'Enter a valid salvage value',
   deprErrYears: 'Enter a valid useful life',
   deprErrSalvageHigh: 'Salvage must be less than cost',
+  chartListSeparator: '; ',
   allocTitle: 'Proportional Split',
   allocSubtitle: 'Split by weights; last row absorbs rounding',
   allocTotalLabel: 'Total to allocate',

@@ -396,6 +396,7 @@ export const zh = Object.freeze({
   deprErrSalvage: '请输入有效残值',
   deprErrYears: '请输入有效使用年限',
   deprErrSalvageHigh: '残值不能大于或等于原值',
+  chartListSeparator: '；',
   allocTitle: '比例分摊',
   allocSubtitle: '按权重分摊总额，最后一项吸收尾差',
   allocTotalLabel: '待分摊总额',
