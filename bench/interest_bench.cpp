@@ -5,6 +5,7 @@
 
 #include "tools/interest/allocation.hpp"
 #include "tools/interest/depreciation.hpp"
+#include "tools/interest/loan_plan.hpp"
 #include "tools/interest/loan_schedule.hpp"
 
 namespace {
@@ -32,8 +33,25 @@ void BM_scheduleToTsv1200(benchmark::State& state) {
 }
 BENCHMARK(BM_scheduleToTsv1200);
 
+// A 30-year mortgage as borrowers live it: a prepayment and a rate reset every other
+// year, alternating the two prepayment options, with dates and yearly subtotals.
+void BM_computeLoan360With12Events(benchmark::State& state) {
+  tallyfold::LoanInput input{"equalPayment", "1,000,000", "4.9%", "360", "2027-01-31", {}};
+  for (int event = 0; event < 6; ++event) {
+    const int period = 24 * event + 12;
+    input.events.push_back({"prepayment", std::to_string(period), "50000",
+                            event % 2 == 0 ? "shortenTerm" : "lowerInstalment", ""});
+    input.events.push_back({"rateChange", std::to_string(period + 12), "", "", event % 2 == 0 ? "4.2%" : "3.95%"});
+  }
+  for (auto _ : state) {
+    const tallyfold::Result<tallyfold::LoanOutcome> loan = tallyfold::computeLoan(input);
+    benchmark::DoNotOptimize(tallyfold::loanTable(*loan));
+  }
+}
+BENCHMARK(BM_computeLoan360With12Events);
+
 void BM_computeDepreciation100Years(benchmark::State& state) {
-  const tallyfold::DepreciationInput input{"1,000,000", "5000", "100"};
+  const tallyfold::DepreciationInput input{"1,000,000", "5000", "100", "", ""};
   for (auto _ : state) benchmark::DoNotOptimize(tallyfold::computeDepreciation(input));
 }
 BENCHMARK(BM_computeDepreciation100Years);

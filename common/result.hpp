@@ -47,6 +47,11 @@ namespace tallyfold {
   X(invalidSalvage)                                                              \
   X(salvageTooHigh)                                                              \
   X(invalidYears)                                                                \
+  X(invalidMethod)        /* a depreciation method the engine does not know */   \
+  X(invalidStartMonth)    /* a depreciation start month, or one running past 9999 */ \
+  X(invalidEventKind)     /* a loan event or prepayment option it does not know */ \
+  X(invalidEventPeriod)   /* a loan event's period: a whole number before the last */ \
+  X(invalidPrepayment)    /* a prepayment amount: unreadable, zero or below */   \
   X(invalidTotal)                                                                \
   X(emptyLines)                                                                  \
   X(invalidWeight)                                                               \

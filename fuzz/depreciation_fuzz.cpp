@@ -33,5 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = tallyfold::depreciationScheduleText(result->schedule);
   require(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1 == result->schedule.size(),
           "one text line per month");
+
+  // The same asset by the declining methods: as many months, none below zero, and
+  // the months add up to the depreciable amount.
+  for (const char* method : {"doubleDeclining", "sumOfYearsDigits"}) {
+    asset.method = method;
+    const tallyfold::Result<tallyfold::Depreciation> declining = tallyfold::computeDepreciation(asset);
+    require(declining.ok(), "a method never fails an asset straight line accepts");
+    require(declining->schedule.size() == result->schedule.size(), "one row per month by every method");
+    if (declining->cost < 7e13) {
+      for (const tallyfold::DepreciationRow& row : declining->schedule) require(row.amount >= 0, "no month adds value");
+      require(declining->schedule.back().accumulated == declining->depreciable,
+              "the months add up to the depreciable amount");
+    }
+  }
   return 0;
 }

@@ -1078,7 +1078,7 @@ val parseUsefulYearsJs(const val& text) {
 val computeDepreciationJs(const val& record) {
   const val input = interestRecord(record);
   return resultJs(tallyfold::computeDepreciation({interestText(input["cost"]), interestText(input["salvage"]),
-                                                   interestText(input["years"])}),
+                                                   interestText(input["years"]), "", ""}),
                   [](val& out, const tallyfold::Depreciation& depreciation) {
                     out.set("cost", depreciation.cost);
                     out.set("salvage", depreciation.salvage);

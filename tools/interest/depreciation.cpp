@@ -32,6 +32,75 @@ std::vector<DepreciationRow> monthlyRows(double cost, double depreciable, double
   return rows;
 }
 
+// Each year's amount (never more than is left above the salvage) spread over its
+// months: roundTo(amount / 12) in months 1-11, never more than the year has left,
+// and the rest in month 12.
+std::vector<DepreciationRow> monthsOfYears(double cost, double depreciable,
+                                           const std::vector<double>& yearAmounts) {
+  const int years = static_cast<int>(yearAmounts.size());
+  std::vector<DepreciationRow> rows;
+  rows.reserve(yearAmounts.size() * 12);
+  double accumulated = 0;
+  for (int year = 1; year <= years; ++year) {
+    const double yearEnd = year == years ? depreciable
+                                         : roundTo(accumulated + std::min(yearAmounts[year - 1],
+                                                                          roundTo(depreciable - accumulated)));
+    const double share = roundTo(roundTo(yearEnd - accumulated) / 12);
+    for (int month = 1; month <= 12; ++month) {
+      const double left = roundTo(yearEnd - accumulated);
+      const double amount = month == 12 ? left : std::min(share, left);
+      accumulated = month == 12 ? yearEnd : roundTo(accumulated + amount);
+      rows.push_back({(year - 1) * 12 + month, year, month, amount, accumulated, roundTo(cost - accumulated)});
+    }
+  }
+  return rows;
+}
+
+// Twice the straight-line rate on the book value, until the last two years share
+// what is left above the salvage.
+std::vector<double> doubleDecliningYears(double cost, double salvage, int years) {
+  std::vector<double> amounts;
+  double bookValue = cost;
+  for (int year = 1; year <= years; ++year) {
+    const double aboveSalvage = roundTo(bookValue - salvage);
+    double amount = aboveSalvage;
+    if (year <= years - 2) {
+      amount = std::min(roundTo((bookValue * 2) / years), aboveSalvage);
+    } else if (year == years - 1) {
+      amount = roundTo(aboveSalvage / 2);
+    }
+    amounts.push_back(amount);
+    bookValue = roundTo(bookValue - amount);
+  }
+  return amounts;
+}
+
+// The remaining years' digits over their sum, the last year taking the rest.
+std::vector<double> sumOfYearsDigitsYears(double depreciable, int years) {
+  const double digitSum = years * (years + 1) / 2.0;
+  std::vector<double> amounts;
+  double accumulated = 0;
+  for (int year = 1; year <= years; ++year) {
+    const double amount = year == years ? roundTo(depreciable - accumulated)
+                                        : roundTo((depreciable * (years - year + 1)) / digitSum);
+    amounts.push_back(amount);
+    accumulated = roundTo(accumulated + amount);
+  }
+  return amounts;
+}
+
+std::vector<DepreciationYear> yearsOf(const std::vector<DepreciationRow>& schedule) {
+  std::vector<DepreciationYear> years;
+  for (const DepreciationRow& row : schedule) {
+    if (years.empty() || years.back().year != row.year) years.push_back({row.year, 0, 0, 0});
+    years.back().amount += row.amount;
+    years.back().accumulated = row.accumulated;
+    years.back().bookValue = row.bookValue;
+  }
+  for (DepreciationYear& year : years) year.amount = roundTo(year.amount);
+  return years;
+}
+
 }  // namespace
 
 std::optional<Salvage> parseSalvage(std::string_view text, double cost) {
@@ -50,6 +119,13 @@ std::optional<Salvage> parseSalvage(std::string_view text, double cost) {
   return Salvage{*amount, std::nullopt};
 }
 
+std::optional<DepreciationMethod> parseDepreciationMethod(std::string_view text) {
+  if (text.empty() || text == "straightLine") return DepreciationMethod::straightLine;
+  if (text == "doubleDeclining") return DepreciationMethod::doubleDeclining;
+  if (text == "sumOfYearsDigits") return DepreciationMethod::sumOfYearsDigits;
+  return std::nullopt;
+}
+
 std::optional<int> parseUsefulYears(std::string_view text) {
   const std::optional<CountText> years = readCount(text);
   if (!years || !(years->unit.empty() || years->unit == "年")) return std::nullopt;
@@ -66,6 +142,15 @@ Result<Depreciation> computeDepreciation(const DepreciationInput& input) {
   if (salvage >= *cost) return ErrorCode::salvageTooHigh;
   const std::optional<int> years = parseUsefulYears(input.years);
   if (!years) return ErrorCode::invalidYears;
+  const std::optional<DepreciationMethod> method = parseDepreciationMethod(input.method);
+  if (!method) return ErrorCode::invalidMethod;
+  std::optional<YearMonth> startMonth;
+  if (!trimWhiteSpace(input.startMonth).empty()) {
+    startMonth = parseYearMonth(input.startMonth);
+    if (!startMonth || startMonth->year + (startMonth->month - 1 + *years * 12 - 1) / 12 > 9999) {
+      return ErrorCode::invalidStartMonth;
+    }
+  }
 
   Depreciation result;
   result.cost = roundTo(*cost);
@@ -75,7 +160,24 @@ Result<Depreciation> computeDepreciation(const DepreciationInput& input) {
   result.depreciable = roundTo(*cost - salvage);
   result.annual = roundTo(result.depreciable / *years);
   result.monthly = roundTo(result.depreciable / (*years * 12));
-  result.schedule = monthlyRows(*cost, result.depreciable, result.monthly, *years);
+  result.method = *method;
+  result.startMonth = startMonth;
+  if (*method == DepreciationMethod::straightLine) {
+    result.schedule = monthlyRows(*cost, result.depreciable, result.monthly, *years);
+  } else {
+    // Year by year in cents, so the book value ends at the salvage value itself
+    // (for amounts typed with more than two decimals, too).
+    result.depreciable = roundTo(result.cost - result.salvage);
+    const std::vector<double> amounts = *method == DepreciationMethod::doubleDeclining
+                                            ? doubleDecliningYears(result.cost, result.salvage, *years)
+                                            : sumOfYearsDigitsYears(result.depreciable, *years);
+    result.schedule = monthsOfYears(result.cost, result.depreciable, amounts);
+  }
+  result.yearly = yearsOf(result.schedule);
+  if (*method != DepreciationMethod::straightLine) {
+    result.annual = result.yearly.front().amount;
+    result.monthly = result.schedule.front().amount;
+  }
   return result;
 }
 

@@ -22,6 +22,7 @@ struct ScheduleRow {
   double principal = 0;
   double interest = 0;
   double balance = 0;  // owed after this month, never below 0
+  bool prepayment = false;  // a prepayment's own row, after its period's regular row
 };
 
 struct ScheduleTotals {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/amount_helpers.hpp"
 #include "common/test/error_of.hpp"
@@ -12,7 +13,7 @@ namespace tallyfold {
 namespace {
 
 Result<Depreciation> depreciate(std::string cost, std::string salvage, std::string years) {
-  return computeDepreciation({std::move(cost), std::move(salvage), std::move(years)});
+  return computeDepreciation({std::move(cost), std::move(salvage), std::move(years), "", ""});
 }
 
 struct Row {
@@ -136,6 +137,101 @@ TEST(ComputeDepreciation, AHundredYearsComputeTwelveHundredMonths) {
   ASSERT_TRUE(result.ok());
   ASSERT_EQ(result->schedule.size(), 1200u);
   expectRow(result->schedule.back(), {1200, 100, 12, 836.33, 999999, 1});
+}
+
+// Year by year, worked by hand: double-declining takes 2 / N of the book value until
+// the last two years split what is left above the salvage; sum-of-years'-digits takes
+// (N - y + 1) / (N(N + 1) / 2) of cost less salvage, the last year the rest.
+TEST(ComputeDepreciation, DecliningMethodsYearByYearEndAtTheSalvageValue) {
+  const struct {
+    std::string method, cost, salvage, years;
+    std::vector<double> amounts;
+  } cases[] = {
+      {"doubleDeclining", "10000", "", "1", {10000}},
+      {"doubleDeclining", "10000", "400", "1", {9600}},
+      {"doubleDeclining", "10000", "", "2", {5000, 5000}},
+      {"doubleDeclining", "10000", "400", "2", {4800, 4800}},
+      {"doubleDeclining", "10000", "", "3", {6666.67, 1666.67, 1666.66}},
+      {"doubleDeclining", "10000", "400", "3", {6666.67, 1466.67, 1466.66}},
+      // Twice the rate would pass the salvage: it stops there.
+      {"doubleDeclining", "10000", "4000", "3", {6000, 0, 0}},
+      {"doubleDeclining", "10000", "", "5", {4000, 2400, 1440, 1080, 1080}},
+      {"doubleDeclining", "10000", "400", "5", {4000, 2400, 1440, 880, 880}},
+      {"doubleDeclining", "10000", "", "10",
+       {2000, 1600, 1280, 1024, 819.20, 655.36, 524.29, 419.43, 838.86, 838.86}},
+      {"doubleDeclining", "10000", "400", "10",
+       {2000, 1600, 1280, 1024, 819.20, 655.36, 524.29, 419.43, 638.86, 638.86}},
+      {"sumOfYearsDigits", "10000", "", "1", {10000}},
+      {"sumOfYearsDigits", "10000", "400", "1", {9600}},
+      {"sumOfYearsDigits", "10000", "", "2", {6666.67, 3333.33}},
+      {"sumOfYearsDigits", "10000", "400", "2", {6400, 3200}},
+      {"sumOfYearsDigits", "10000", "", "3", {5000, 3333.33, 1666.67}},
+      {"sumOfYearsDigits", "10000", "400", "3", {4800, 3200, 1600}},
+      {"sumOfYearsDigits", "10000", "", "5", {3333.33, 2666.67, 2000, 1333.33, 666.67}},
+      {"sumOfYearsDigits", "10000", "400", "5", {3200, 2560, 1920, 1280, 640}},
+      {"sumOfYearsDigits", "10000", "", "10",
+       {1818.18, 1636.36, 1454.55, 1272.73, 1090.91, 909.09, 727.27, 545.45, 363.64, 181.82}},
+      {"sumOfYearsDigits", "10000", "400", "10",
+       {1745.45, 1570.91, 1396.36, 1221.82, 1047.27, 872.73, 698.18, 523.64, 349.09, 174.55}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method + " " + c.cost + " / " + c.salvage + " / " + c.years);
+    const Result<Depreciation> result = computeDepreciation({c.cost, c.salvage, c.years, c.method, ""});
+    ASSERT_TRUE(result.ok());
+    ASSERT_EQ(result->yearly.size(), c.amounts.size());
+    ASSERT_EQ(result->schedule.size(), c.amounts.size() * 12);
+    double accumulated = 0;
+    for (std::size_t y = 0; y < c.amounts.size(); ++y) {
+      accumulated = roundTo(accumulated + c.amounts[y]);
+      EXPECT_EQ(result->yearly[y].year, static_cast<int>(y) + 1);
+      EXPECT_EQ(result->yearly[y].amount, c.amounts[y]) << "year " << y + 1;
+      EXPECT_EQ(result->yearly[y].accumulated, accumulated) << "year " << y + 1;
+      EXPECT_EQ(result->schedule[y * 12 + 11].accumulated, accumulated) << "year " << y + 1;
+    }
+    EXPECT_EQ(result->schedule.back().bookValue, result->salvage);
+    EXPECT_EQ(result->yearly.back().bookValue, result->salvage);
+    EXPECT_EQ(result->annual, c.amounts.front());
+  }
+}
+
+TEST(ComputeDepreciation, AYearSpreadsOverItsMonthsWithTheRestInTheTwelfth) {
+  // Double-declining, 10000 over 5 years: 4000.00 in year 1 is 333.33 a month and
+  // 333.37 in the twelfth; 2400.00 in year 2 is 200.00 a month.
+  const Result<Depreciation> result = computeDepreciation({"10000", "", "5", "doubleDeclining", ""});
+  ASSERT_TRUE(result.ok());
+  expectRow(result->schedule[0], {1, 1, 1, 333.33, 333.33, 9666.67});
+  expectRow(result->schedule[10], {11, 1, 11, 333.33, 3666.63, 6333.37});
+  expectRow(result->schedule[11], {12, 1, 12, 333.37, 4000, 6000});
+  expectRow(result->schedule[12], {13, 2, 1, 200, 4200, 5800});
+  EXPECT_EQ(result->monthly, 333.33);
+  EXPECT_EQ(result->method, DepreciationMethod::doubleDeclining);
+
+  // Straight line is unchanged by the new inputs, and its years are the months added up.
+  const Result<Depreciation> plain = computeDepreciation({"120000", "5000", "5", "straightLine", "2026-04"});
+  ASSERT_TRUE(plain.ok());
+  expectRow(plain->schedule.back(), {60, 5, 12, 1916.47, 115000, 5000});
+  EXPECT_EQ(plain->annual, 23000);
+  EXPECT_EQ(plain->yearly[0].amount, 23000.04);
+  EXPECT_EQ(plain->yearly[4].amount, 22999.84);
+  ASSERT_TRUE(plain->startMonth.has_value());
+  EXPECT_EQ(*plain->startMonth, (YearMonth{2026, 4}));
+}
+
+TEST(ComputeDepreciation, RefusesAnUnknownMethodAndABadStartMonth) {
+  const struct {
+    std::string method, startMonth, error;
+  } cases[] = {
+      {"declining", "", "invalidMethod"},
+      {"doubleDeclining", "2026-13", "invalidStartMonth"},
+      {"sumOfYearsDigits", "2026-04-01", "invalidStartMonth"},
+      {"", "9999-02", "invalidStartMonth"},  // five years run past 9999-12
+      {"", "9995-01", "ok"},
+      {"", " 2026年4月 ", "ok"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method + " / " + c.startMonth);
+    EXPECT_EQ(errorOf(computeDepreciation({"1000", "", "5", c.method, c.startMonth})), c.error);
+  }
 }
 
 TEST(ComputeDepreciation, ReportsTheFirstBadInputInOrder) {
