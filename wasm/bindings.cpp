@@ -42,6 +42,7 @@
 #include "tools/interest/depreciation.hpp"
 #include "tools/interest/depreciation_text.hpp"
 #include "tools/interest/interest.hpp"
+#include "tools/interest/loan_plan.hpp"
 #include "tools/interest/loan_schedule.hpp"
 #include "tools/tax/bonus_tax.hpp"
 #include "tools/tax/iit_rates.hpp"
@@ -1070,16 +1071,155 @@ std::string scheduleToTsvJs(const val& schedule) {
   return tallyfold::scheduleToTsv(scheduleOf(schedule));
 }
 
+// A list field as the views pass it; anything but an array reads as an empty list.
+std::size_t listLength(const val& list) {
+  return list.isArray() ? list["length"].as<std::size_t>() : 0;
+}
+
+std::vector<tallyfold::LoanEventText> loanEventsOf(const val& list) {
+  std::vector<tallyfold::LoanEventText> events;
+  const std::size_t count = listLength(list);
+  events.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const val event = interestRecord(list[i]);
+    events.push_back({interestText(event["kind"]), interestText(event["period"]), interestText(event["amount"]),
+                      interestText(event["option"]), interestText(event["rate"])});
+  }
+  return events;
+}
+
+const char* prepaymentOptionName(tallyfold::PrepaymentOption option) {
+  return option == tallyfold::PrepaymentOption::shortenTerm ? "shortenTerm" : "lowerInstalment";
+}
+
+val loanEventsJs(const std::vector<tallyfold::LoanEventOutcome>& events) {
+  val out = val::array();
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const tallyfold::LoanEventOutcome& event = events[i];
+    val item = val::object();
+    item.set("event", event.event);
+    const bool prepayment = event.kind == tallyfold::LoanEventKind::prepayment;
+    item.set("kind", std::string(prepayment ? "prepayment" : "rateChange"));
+    item.set("period", event.period);
+    item.set("applied", event.applied);
+    if (prepayment) {
+      item.set("option", std::string(prepaymentOptionName(event.option)));
+      item.set("amount", event.amount);
+    } else {
+      item.set("ratePercent", event.ratePercent);
+    }
+    item.set("paymentAfter", event.paymentAfter);
+    item.set("lastPeriodAfter", event.lastPeriodAfter);
+    out.set(i, item);
+  }
+  return out;
+}
+
+val loanTableJs(const tallyfold::LoanTable& table) {
+  val marks = val::array();
+  for (std::size_t i = 0; i < table.marks.size(); ++i) {
+    const tallyfold::LoanLineMark& mark = table.marks[i];
+    val item = val::object();
+    item.set("line", mark.line);
+    switch (mark.kind) {
+      case tallyfold::LoanLineKind::subtotal:
+        item.set("kind", std::string("subtotal"));
+        item.set("year", mark.year);
+        break;
+      case tallyfold::LoanLineKind::prepayment:
+        item.set("kind", std::string("prepayment"));
+        item.set("option", std::string(prepaymentOptionName(mark.option)));
+        break;
+      case tallyfold::LoanLineKind::rateChange:
+        item.set("kind", std::string("rateChange"));
+        item.set("ratePercent", mark.ratePercent);
+        break;
+    }
+    marks.set(i, item);
+  }
+  val out = val::object();
+  out.set("text", table.text);
+  out.set("marks", marks);
+  return out;
+}
+
+// `input` is {mode, principal, rate, months, firstDate, events: [{kind, period, amount,
+// option, rate}]}; missing fields are empty. A failure of an event also carries
+// `event`, its place in the list from 1, so the view can name it.
+val computeLoanJs(const val& record) {
+  const val input = interestRecord(record);
+  int failedEvent = 0;
+  const Result<tallyfold::LoanOutcome> result = tallyfold::computeLoan(
+      {interestText(input["mode"]), interestText(input["principal"]), interestText(input["rate"]),
+       interestText(input["months"]), interestText(input["firstDate"]), loanEventsOf(input["events"])},
+      failedEvent);
+  if (!result) {
+    val out = failureJs(result.error());
+    if (failedEvent > 0) out.set("event", failedEvent);
+    return out;
+  }
+  return resultJs(result, [](val& out, const tallyfold::LoanOutcome& loan) {
+    const tallyfold::LoanPlan& plan = loan.plan;
+    out.set("mode", plan.mode);
+    out.set("principal", plan.principal);
+    out.set("ratePercent", plan.ratePercent);
+    out.set("rateNote", rateNoteJs(plan.rateNote));
+    out.set("months", plan.months);
+    if (plan.monthlyPayment) out.set("monthlyPayment", *plan.monthlyPayment);
+    if (plan.firstPayment) out.set("firstPayment", *plan.firstPayment);
+    if (plan.lastPayment) out.set("lastPayment", *plan.lastPayment);
+    out.set("totalPayment", plan.totalPayment);
+    out.set("totalInterest", plan.totalInterest);
+    out.set("totalPrincipal", loan.totalPrincipal);
+    out.set("interestSharePercent", loan.interestSharePercent);
+    out.set("schedule", rowsJs(plan.schedule));
+    out.set("firstDate", loan.firstDate ? val(tallyfold::formatYmd(*loan.firstDate)) : val::null());
+    out.set("years", rowsJs(loan.years));
+    out.set("events", loanEventsJs(loan.events));
+    out.set("totalPrepaid", loan.totalPrepaid);
+    out.set("interestSaved", loan.interestSaved);
+    out.set("lastPeriod", loan.lastPeriod);
+    out.set("periodsSaved", loan.periodsSaved);
+    out.set("table", loanTableJs(tallyfold::loanTable(loan)));
+  });
+}
+
+const char* depreciationMethodName(tallyfold::DepreciationMethod method) {
+  switch (method) {
+    case tallyfold::DepreciationMethod::doubleDeclining: return "doubleDeclining";
+    case tallyfold::DepreciationMethod::sumOfYearsDigits: return "sumOfYearsDigits";
+    case tallyfold::DepreciationMethod::straightLine: break;
+  }
+  return "straightLine";
+}
+
+// "2026-04", or null for none.
+val yearMonthJs(const std::optional<tallyfold::YearMonth>& month) {
+  if (!month) return val::null();
+  const std::string day = tallyfold::formatYmd(month->year, month->month, 1);
+  return val(day.substr(0, day.size() - 3));
+}
+
 val parseUsefulYearsJs(const val& text) {
   return optionalWhole(tallyfold::parseUsefulYears(interestText(text)));
 }
 
-// `input` is {cost, salvage, years}; a missing salvage is empty, that is no salvage.
+// `input` is {cost, salvage, years, method, startMonth}; a missing salvage is empty,
+// that is no salvage, a missing method straight line, a missing start month none.
 val computeDepreciationJs(const val& record) {
   const val input = interestRecord(record);
   return resultJs(tallyfold::computeDepreciation({interestText(input["cost"]), interestText(input["salvage"]),
-                                                   interestText(input["years"]), "", ""}),
+                                                   interestText(input["years"]), interestText(input["method"]),
+                                                   interestText(input["startMonth"])}),
                   [](val& out, const tallyfold::Depreciation& depreciation) {
+                    out.set("method", std::string(depreciationMethodName(depreciation.method)));
+                    out.set("startMonth", yearMonthJs(depreciation.startMonth));
+                    out.set("yearly", rowsJs(depreciation.yearly));
+                    const tallyfold::DepreciationTables tables = tallyfold::depreciationTables(depreciation);
+                    val copied = val::object();
+                    copied.set("years", tables.years);
+                    copied.set("months", tables.months);
+                    out.set("tables", copied);
                     out.set("cost", depreciation.cost);
                     out.set("salvage", depreciation.salvage);
                     out.set("salvagePercent", depreciation.salvagePercent ? val(*depreciation.salvagePercent) : val::null());
@@ -1159,7 +1299,20 @@ EMSCRIPTEN_BINDINGS(interest_tools) {
       .field("payment", &tallyfold::ScheduleRow::payment)
       .field("principal", &tallyfold::ScheduleRow::principal)
       .field("interest", &tallyfold::ScheduleRow::interest)
-      .field("balance", &tallyfold::ScheduleRow::balance);
+      .field("balance", &tallyfold::ScheduleRow::balance)
+      .field("prepayment", &tallyfold::ScheduleRow::prepayment);
+  emscripten::value_object<tallyfold::LoanYear>("LoanYear")
+      .field("year", &tallyfold::LoanYear::year)
+      .field("payment", &tallyfold::LoanYear::payment)
+      .field("principal", &tallyfold::LoanYear::principal)
+      .field("interest", &tallyfold::LoanYear::interest)
+      .field("balance", &tallyfold::LoanYear::balance)
+      .field("lastRow", &tallyfold::LoanYear::lastRow);
+  emscripten::value_object<tallyfold::DepreciationYear>("DepreciationYear")
+      .field("year", &tallyfold::DepreciationYear::year)
+      .field("amount", &tallyfold::DepreciationYear::amount)
+      .field("accumulated", &tallyfold::DepreciationYear::accumulated)
+      .field("bookValue", &tallyfold::DepreciationYear::bookValue);
   emscripten::value_object<tallyfold::DepreciationRow>("DepreciationRow")
       .field("period", &tallyfold::DepreciationRow::period)
       .field("year", &tallyfold::DepreciationRow::year)
@@ -1180,6 +1333,7 @@ EMSCRIPTEN_BINDINGS(interest_tools) {
   function("equalPrincipalSchedule", &equalPrincipalScheduleJs);
   function("scheduleTotals", &scheduleTotalsJs);
   function("scheduleToTsv", &scheduleToTsvJs);
+  function("computeLoan", &computeLoanJs);
   function("parseUsefulYears", &parseUsefulYearsJs);
   function("computeDepreciation", &computeDepreciationJs);
   function("depreciationScheduleText", &depreciationScheduleTextJs);

@@ -87,6 +87,12 @@ void applyEvents(LoanOutcome& outcome, LoanMode mode, double principal, double r
 CivilDate periodDate(CivilDate first, int period) { return monthsAfter(first, period - 1); }
 
 Result<LoanOutcome> computeLoan(const LoanInput& input) {
+  int failedEvent = 0;
+  return computeLoan(input, failedEvent);
+}
+
+Result<LoanOutcome> computeLoan(const LoanInput& input, int& failedEvent) {
+  failedEvent = 0;
   const LoanMode mode = input.mode == "equalPrincipal" ? LoanMode::equalPrincipal : LoanMode::equalPayment;
   Result<LoanPlan> base = mode == LoanMode::equalPrincipal
                               ? equalPrincipalSchedule(input.principal, input.rate, input.months)
@@ -103,7 +109,10 @@ Result<LoanOutcome> computeLoan(const LoanInput& input) {
     if (periodDate(*outcome.firstDate, months).year > 9999) return ErrorCode::invalidDate;
   }
   const LoanEventsRead read = readLoanEvents(input.events, months);
-  if (read.failure) return read.failure->error;
+  if (read.failure) {
+    failedEvent = read.failure->event;
+    return read.failure->error;
+  }
 
   if (read.events.empty()) {
     outcome.lastPeriod = repaidInPeriod(outcome.plan.schedule);
@@ -151,7 +160,7 @@ LoanTable loanTable(const LoanOutcome& outcome) {
     if (row.prepayment) {
       while (prepayment->kind != LoanEventKind::prepayment || !prepayment->applied) ++prepayment;
       const PrepaymentOption option = (prepayment++)->option;
-      text += option == PrepaymentOption::shortenTerm ? "提前还款（缩短年限）" : "提前还款（减少月供）";
+      text += option == PrepaymentOption::shortenTerm ? "提前还款（缩短期限）" : "提前还款（减少月供）";
       table.marks.push_back({line, LoanLineKind::prepayment, 0, option, 0});
     } else if (const auto rate = newRates.find(row.period); rate != newRates.end()) {
       text += "利率调整为 " + plainNumberText(rate->second) + "%";

@@ -51,14 +51,16 @@ struct LoanOutcome {
 
 // Reads the inputs in the order principal, rate, months, first date, events; the
 // first failure is the result: "invalidPrincipal", "invalidRate", "invalidMonths",
-// "invalidDate" (unreadable, or a last instalment after 9999-12-31), then an event's
-// code as firstInvalidEvent gives it.
+// "invalidDate" (unreadable, or a last instalment after 9999-12-31), then the code of
+// the first event readLoanEvents cannot read; `failedEvent` is then that event's place
+// in the input (from 1), and 0 for every other outcome, so the page can name it.
 //
 // Rate changes take effect from the start of their period, prepayments after their
 // period's regular row, each in a row of its own (interest 0.00); events of one
 // period go rate changes first, then in input order. 10000 at 6 % over 12 months
 // with 2000 prepaid in period 6, shortening the term: the instalment stays 860.66,
 // and the plan ends in period 10 instead of 12.
+Result<LoanOutcome> computeLoan(const LoanInput& input, int& failedEvent);
 Result<LoanOutcome> computeLoan(const LoanInput& input);
 
 // The date of period `period` (from 1): monthsAfter(first, period - 1).
@@ -84,7 +86,7 @@ struct LoanTable {
 // "剩余本金" [, "说明"], then every row, each year closed by its subtotal line
 // ("2027年小计", or "第1年小计" without dates) with the year's sums and the balance
 // at its end. The date column is there when the plan has dates, the note column when
-// an event was applied: "提前还款（缩短年限）", "提前还款（减少月供）" on a
+// an event was applied: "提前还款（缩短期限）", "提前还款（减少月供）" on a
 // prepayment's row and "利率调整为 4.2%" on the first row at a new rate.
 LoanTable loanTable(const LoanOutcome& outcome);
 

@@ -57,7 +57,7 @@ function jsSchedule(principalText, rateText, monthsText, mode) {
       }
       b = roundTo(b - p);
       if (b < 0) b = 0;
-      rows.push({ period: k, payment, principal: p, interest: u, balance: b });
+      rows.push({ period: k, payment, principal: p, interest: u, balance: b, prepayment: false });
     }
     return { monthlyPayment: m, rows };
   }
@@ -68,7 +68,7 @@ function jsSchedule(principalText, rateText, monthsText, mode) {
     const payment = roundTo(u + p);
     b = roundTo(b - u);
     if (b < 0) b = 0;
-    rows.push({ period: k, payment, principal: u, interest: p, balance: b });
+    rows.push({ period: k, payment, principal: u, interest: p, balance: b, prepayment: false });
   }
   return { rows };
 }
@@ -88,6 +88,10 @@ test('equalPaymentSchedule and equalPrincipalSchedule give the doubles JavaScrip
       assert.ok(Object.is(result.totalPayment, sum(expected.rows, 'payment')), where);
       assert.ok(Object.is(result.totalInterest, sum(expected.rows, 'interest')), where);
       if (mode === 'equalPayment') assert.ok(Object.is(result.monthlyPayment, expected.monthlyPayment), where);
+      // The loan without events or a date is the same plan.
+      const loan = engine.computeLoan({ mode, principal, rate, months });
+      assert.deepEqual(loan.schedule, expected.rows, where);
+      assert.ok(Object.is(loan.totalInterest, result.totalInterest), where);
       if (result.schedule.findIndex((row) => row.balance === 0) < result.months - 1) settledEarly += 1;
     }
   }
@@ -164,6 +168,64 @@ test('a loan result carries the fields of its mode and copies its schedule as TS
   assert.equal(engine.scheduleToTsv([null, {}, 'row']).split('\n').length, 4);
   assert.deepEqual(engine.equalPaymentSchedule('0', '5', '12'), { ok: false, error: 'invalidPrincipal' });
   assert.deepEqual(engine.equalPrincipalSchedule('100', '5', 'x'), { ok: false, error: 'invalidMonths' });
+});
+
+test('computeLoan applies events, dates the rows, closes each year and names a failing event', () => {
+  const loan = engine.computeLoan({
+    mode: 'equalPayment', principal: '10000', rate: '6', months: '12', firstDate: '2027-10-31',
+    events: [{ kind: 'prepayment', period: '6', amount: '2000', option: 'shortenTerm' }],
+  });
+  assert.equal(loan.ok, true);
+  assert.equal(loan.firstDate, '2027-10-31');
+  assert.deepEqual(loan.schedule[6], {
+    period: 6, payment: 2000, principal: 2000, interest: 0, balance: 3074.83, prepayment: true,
+  });
+  assert.deepEqual(loan.events, [{
+    event: 1, kind: 'prepayment', period: 6, applied: true, option: 'shortenTerm', amount: 2000,
+    paymentAfter: 860.66, lastPeriodAfter: 10,
+  }]);
+  assert.equal(loan.lastPeriod, 10);
+  assert.equal(loan.periodsSaved, 2);
+  assert.equal(loan.totalPrepaid, 2000);
+  // Periods 1-3 fall in 2027 (Oct 31, Nov 30, Dec 31), the rest in 2028.
+  assert.deepEqual(loan.years.map((year) => [year.year, year.lastRow]), [[2027, 2], [2028, loan.schedule.length - 1]]);
+  const lines = loan.table.text.split('\n');
+  assert.equal(lines[0], '期数\t还款日期\t月供\t本金\t利息\t剩余本金\t说明');
+  assert.equal(lines[2], '2\t2027-11-30\t860.66\t814.71\t45.95\t8374.63\t');
+  assert.match(lines[4], /^2027年小计\t\t2581\.98\t/);
+  assert.deepEqual(loan.table.marks[0], { line: 3, kind: 'subtotal', year: 2027 });
+  assert.deepEqual(loan.table.marks.find((mark) => mark.kind === 'prepayment'),
+    { line: 7, kind: 'prepayment', option: 'shortenTerm' });
+
+  assert.deepEqual(engine.computeLoan({
+    principal: '10000', rate: '6', months: '12',
+    events: [{ kind: 'rateChange', period: '2', rate: '5' }, { kind: 'rateChange', period: '12', rate: '5' }],
+  }), { ok: false, error: 'invalidEventPeriod', event: 2 });
+  assert.deepEqual(engine.computeLoan({ principal: '1', rate: '%', months: '12', events: 'x' }),
+    { ok: false, error: 'invalidRate' });
+  assert.deepEqual(engine.computeLoan(null), { ok: false, error: 'invalidPrincipal' });
+});
+
+test('computeDepreciation takes a method and a start month and gives yearly rows and both copied tables', () => {
+  const result = engine.computeDepreciation({
+    cost: '10000', salvage: '1000', years: '3', method: 'sumOfYearsDigits', startMonth: '2026年4月',
+  });
+  assert.equal(result.method, 'sumOfYearsDigits');
+  assert.equal(result.startMonth, '2026-04');
+  // 9000 over digits 3 + 2 + 1: 4500, 3000 and the rest.
+  assert.deepEqual(result.yearly, [
+    { year: 1, amount: 4500, accumulated: 4500, bookValue: 5500 },
+    { year: 2, amount: 3000, accumulated: 7500, bookValue: 2500 },
+    { year: 3, amount: 1500, accumulated: 9000, bookValue: 1000 },
+  ]);
+  assert.equal(result.tables.years.split('\n')[1], '1\t2026-04 – 2027-03\t4500.00\t4500.00\t5500.00');
+  assert.equal(result.tables.months.split('\n')[12], '12\t1\t2027-03\t375.00\t4500.00\t5500.00');
+  assert.equal(engine.computeDepreciation({ cost: '100', years: '1' }).method, 'straightLine');
+  assert.equal(engine.computeDepreciation({ cost: '100', years: '1' }).startMonth, null);
+  assert.deepEqual(engine.computeDepreciation({ cost: '100', years: '1', method: 'fast' }),
+    { ok: false, error: 'invalidMethod' });
+  assert.deepEqual(engine.computeDepreciation({ cost: '100', years: '1', startMonth: '2026-13' }),
+    { ok: false, error: 'invalidStartMonth' });
 });
 
 test('computeDepreciation gives its monthly rows as objects', () => {

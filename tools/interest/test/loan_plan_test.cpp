@@ -252,9 +252,18 @@ TEST(ReadLoanEvents, NamesTheFirstEventThatCannotBeRead) {
   EXPECT_EQ(read.events[0].amount, 1000);
   EXPECT_EQ(read.events[1].rate, 0.042);
 
-  // The loan fails with the event's code.
-  EXPECT_EQ(errorOf(computeLoan({"equalPayment", "10000", "6", "12", "", {prepay("3", "0", "shortenTerm")}})),
+  // The loan fails with the event's code and names the event; a failure of the loan's
+  // own rate comes first and names none.
+  int failedEvent = -1;
+  EXPECT_EQ(errorOf(computeLoan({"equalPayment", "10000", "6", "12", "",
+                                 {rateFrom("2", "5"), prepay("3", "0", "shortenTerm")}},
+                                failedEvent)),
             "invalidPrepayment");
+  EXPECT_EQ(failedEvent, 2);
+  EXPECT_EQ(errorOf(computeLoan({"equalPayment", "10000", "x", "12", "", {prepay("3", "0", "shortenTerm")}},
+                                failedEvent)),
+            "invalidRate");
+  EXPECT_EQ(failedEvent, 0);
 }
 
 TEST(ComputeLoan, DatesStepByMonthFromTheFirstAndYearsAddUp) {
