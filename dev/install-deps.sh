@@ -16,6 +16,10 @@ test_packages+=(xclip)
 # install test validates the menu entry.
 app_packages+=(dpkg-dev)
 test_packages+=(desktop-file-utils)
+# Saving tables as Excel workbooks and reading the page's requests; the tests read the
+# saved workbooks back with openpyxl and the printed PDF with pdftotext/pdftoppm.
+app_packages+=(libxlsxwriter-dev nlohmann-json3-dev)
+test_packages+=(python3-openpyxl poppler-utils)
 # The sanitized engine tests and the fuzzers: clang with its sanitizer and libFuzzer runtimes.
 test_packages+=(clang libclang-rt-14-dev)
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "host/bridge_request.hpp"
@@ -71,5 +72,22 @@ bool answerTestRequest(std::string_view json) {
   }
   return true;
 }
+
+}  // namespace tallyfold
+
+namespace tallyfold {
+namespace {
+
+std::optional<std::filesystem::path> pathFromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return std::filesystem::path(value);
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> testSaveFolder() { return pathFromEnvironment("TALLYFOLD_TEST_SAVE_DIR"); }
+
+std::optional<std::filesystem::path> testPrintFile() { return pathFromEnvironment("TALLYFOLD_TEST_PRINT_PDF"); }
 
 }  // namespace tallyfold

@@ -26,6 +26,20 @@ struct GFreeDeleter {
   void operator()(char* text) const { g_free(text); }
 };
 
+// The page's promise resolves to a boolean (isMaximized), an outcome text or null, or
+// rejects with the error code.
+void sendReply(WebKitScriptMessageReply* reply, JSCContext* js, const BridgeReply& answer) {
+  if (!answer.ok) {
+    webkit_script_message_reply_return_error_message(reply, answer.error.c_str());
+    return;
+  }
+  JSCValue* value = answer.value               ? jsc_value_new_boolean(js, *answer.value)
+                    : !answer.outcome.empty() ? jsc_value_new_string(js, answer.outcome.c_str())
+                                               : jsc_value_new_null(js);
+  webkit_script_message_reply_return_value(reply, value);
+  g_object_unref(value);
+}
+
 }  // namespace
 
 GtkWindowHost::GtkWindowHost(const HostConfig& config, std::filesystem::path backgroundFile,
@@ -103,6 +117,7 @@ bool GtkWindowHost::rememberBackgroundImpl(Rgb color) {
 GtkWindowHost::~GtkWindowHost() {
   if (resizeTimer_ != 0) g_source_remove(resizeTimer_);
   if (viewTask_ != 0) g_source_remove(viewTask_);
+  if (printSettings_ != nullptr) g_object_unref(printSettings_);
   g_object_unref(background_);
 }
 
@@ -152,6 +167,102 @@ void GtkWindowHost::onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTermi
 }
 
 void GtkWindowHost::loadPageImpl(std::string_view uri) { webkit_web_view_load_uri(view_, text(uri).c_str()); }
+
+namespace {
+
+struct PendingSave {
+  std::string* lastFolder;
+  SavePathHandler chosen;
+};
+
+void onSaveResponse(GtkNativeDialog* dialog, gint response, gpointer data) {
+  const std::unique_ptr<PendingSave> pending(static_cast<PendingSave*>(data));
+  std::optional<std::filesystem::path> path;
+  if (response == GTK_RESPONSE_ACCEPT) {
+    const std::unique_ptr<char, GFreeDeleter> name(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)));
+    if (name) {
+      path = name.get();
+      *pending->lastFolder = path->parent_path().string();
+    }
+  }
+  g_object_unref(dialog);
+  pending->chosen(path);
+}
+
+struct PendingPrint {
+  BridgeReplyHandler done;
+  std::string error;
+};
+
+void onPrintFailed(WebKitPrintOperation*, GError* error, gpointer data) {
+  static_cast<PendingPrint*>(data)->error = error != nullptr ? error->message : "unknown";
+}
+
+// Comes after "failed" too; the operation ends here either way.
+void onPrintFinished(WebKitPrintOperation* operation, gpointer data) {
+  const std::unique_ptr<PendingPrint> pending(static_cast<PendingPrint*>(data));
+  g_object_unref(operation);
+  if (pending->error.empty()) {
+    pending->done({true, std::nullopt, {}, "printed"});
+  } else {
+    pending->done({false, std::nullopt, "print failed: " + pending->error, {}});
+  }
+}
+
+}  // namespace
+
+void GtkWindowHost::chooseSavePathImpl(const std::string& fileName, const std::string& title,
+                                       SavePathHandler chosen) {
+  if (const auto folder = testSaveFolder()) {
+    chosen(*folder / fileName);
+    return;
+  }
+  GtkFileChooserNative* dialog =
+      gtk_file_chooser_native_new(title.c_str(), window_, GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+  gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+  // The folder of the last save, else the user's documents.
+  const char* documents = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
+  const std::string folder = !lastSaveFolder_.empty() ? lastSaveFolder_ : documents ? documents : g_get_home_dir();
+  gtk_file_chooser_set_current_folder(chooser, folder.c_str());
+  gtk_file_chooser_set_current_name(chooser, fileName.c_str());
+  auto* pending = new PendingSave{&lastSaveFolder_, std::move(chosen)};
+  g_signal_connect(dialog, "response", G_CALLBACK(onSaveResponse), pending);
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+}
+
+// WebKit prints the page with its print style sheet; the reply waits until the pages
+// have gone to the printer (or the file), or the user cancelled.
+void GtkWindowHost::printPageImpl(BridgeReplyHandler done) {
+  WebKitPrintOperation* operation = webkit_print_operation_new(view_);
+  if (printSettings_ != nullptr) webkit_print_operation_set_print_settings(operation, printSettings_);
+  auto* pending = new PendingPrint{std::move(done), {}};
+  g_signal_connect(operation, "failed", G_CALLBACK(onPrintFailed), pending);
+  g_signal_connect(operation, "finished", G_CALLBACK(onPrintFinished), pending);
+  if (const auto file = testPrintFile()) {
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    const std::unique_ptr<char, GFreeDeleter> uri(g_filename_to_uri(file->c_str(), nullptr, nullptr));
+    gtk_print_settings_set_printer(settings, "Print to File");
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri.get());
+    webkit_print_operation_set_print_settings(operation, settings);
+    g_object_unref(settings);
+    webkit_print_operation_print(operation);
+    return;
+  }
+  if (webkit_print_operation_run_dialog(operation, window_) == WEBKIT_PRINT_OPERATION_RESPONSE_CANCEL) {
+    g_signal_handlers_disconnect_by_data(operation, pending);
+    g_object_unref(operation);
+    const std::unique_ptr<PendingPrint> cancelled(pending);
+    cancelled->done({true, std::nullopt, {}, "cancelled"});
+    return;
+  }
+  // The next print starts from the printer and options chosen this time.
+  if (printSettings_ != nullptr) g_object_unref(printSettings_);
+  printSettings_ = webkit_print_operation_get_print_settings(operation);
+  if (printSettings_ != nullptr) g_object_ref(printSettings_);
+}
 
 void GtkWindowHost::minimizeImpl() { gtk_window_iconify(window_); }
 void GtkWindowHost::maximizeImpl() { gtk_window_maximize(window_); }
@@ -265,19 +376,19 @@ gboolean GtkWindowHost::onScriptMessage(WebKitUserContentManager*, JSCValue* mes
   }
   const std::unique_ptr<char, GFreeDeleter> json(jsc_value_to_json(message, 0));
   const std::string_view request = json ? std::string_view(json.get()) : std::string_view();
-  std::optional<bool> result;
-  if (!answerTestRequest(request)) {
-    const auto answer = host->answerRequest(request);
-    if (!answer.ok) {
-      webkit_script_message_reply_return_error_message(reply, text(answer.error).c_str());
-      return TRUE;
-    }
-    result = answer.value;
-  }
   JSCContext* js = jsc_value_get_context(message);
-  JSCValue* value = result ? jsc_value_new_boolean(js, *result) : jsc_value_new_null(js);
-  webkit_script_message_reply_return_value(reply, value);
-  g_object_unref(value);
+  if (answerTestRequest(request)) {
+    sendReply(reply, js, {true, std::nullopt, {}, {}});
+    return TRUE;
+  }
+  // The reply may come after a dialog: both it and the page's context are kept until then.
+  webkit_script_message_reply_ref(reply);
+  g_object_ref(js);
+  host->answerRequest(request, [reply, js](const BridgeReply& answer) {
+    sendReply(reply, js, answer);
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(js);
+  });
   return TRUE;
 }
 

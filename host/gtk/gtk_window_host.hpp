@@ -33,6 +33,8 @@ class GtkWindowHost final : public WindowHost {
   void runPageScriptImpl(std::string_view script) override;
   bool rememberBackgroundImpl(Rgb color) override;
   void loadPageImpl(std::string_view uri) override;
+  void chooseSavePathImpl(const std::string& fileName, const std::string& title, SavePathHandler chosen) override;
+  void printPageImpl(BridgeReplyHandler done) override;
 
  private:
   struct Pointer {
@@ -68,6 +70,9 @@ class GtkWindowHost final : public WindowHost {
   guint viewTask_ = 0;
   GtkCssProvider* background_ = nullptr;
   GdkRGBA backgroundRgba_{};
+  // The folder of the last save and the last print's settings, for the next one.
+  std::string lastSaveFolder_;
+  GtkPrintSettings* printSettings_ = nullptr;
 
   // A drag starts only once the page asked for it and the held left button has
   // then moved a few pixels, so the two presses of a double click never move
