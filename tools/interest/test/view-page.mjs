@@ -48,3 +48,9 @@ export async function assertCopiesNothing(assert, page, buttonId) {
   assert.deepEqual(after.slice(before.length), [await page.evaluate(() => document.documentElement.lang.startsWith('en')
     ? 'No results yet' : '暂无结果')]);
 }
+
+/** A chart's text alternative: [title, description], or null when nothing is drawn. */
+export const chartText = (page, containerId) => page.$eval(`#${containerId}`, (container) => {
+  const svg = container.querySelector('svg[role="img"]');
+  return svg && svg.getAttribute('aria-labelledby').split(' ').map((id) => document.getElementById(id).textContent);
+});
