@@ -78,6 +78,20 @@ async function measure({ column, roundCount }) {
     label: 'equalPaymentSchedule, 1 200 months',
     ms: timed(() => expect(engine.equalPaymentSchedule('1,000,000', '4.9%', '1200').schedule.length === 1200, 'schedule'), 100),
   });
+  // A 30-year mortgage as borrowers live it, as the native benchmark has it: a
+  // prepayment and a rate reset every other year, the two options in turn, with dates.
+  const events = [];
+  for (let event = 0; event < 6; event += 1) {
+    const period = 24 * event + 12;
+    events.push({ kind: 'prepayment', period: String(period), amount: '50000',
+      option: event % 2 === 0 ? 'shortenTerm' : 'lowerInstalment' });
+    events.push({ kind: 'rateChange', period: String(period + 12), rate: event % 2 === 0 ? '4.2%' : '3.95%' });
+  }
+  const mortgage = { mode: 'equalPayment', principal: '1,000,000', rate: '4.9%', months: '360', firstDate: '2027-01-31', events };
+  results.push({
+    label: 'computeLoan, 360 months, 12 events, dated, with its table',
+    ms: timed(() => expect(engine.computeLoan(mortgage).table.text.length > 0, 'loan with events'), 100),
+  });
 
   // One month's cells (up to 42, a row of 7 per week), a different month of 1900–2100
   // on every call, as a user paging through months meets them.
@@ -127,13 +141,14 @@ async function measure({ column, roundCount }) {
     const handled = performance.now();
     await nextFrame();
     const shown = performance.now();
-    expect(body.rows.length === 1200, 'loan rows drawn');
+    // Every month and a subtotal after each twelve.
+    expect(body.rows.length === 1300, 'loan rows drawn');
     if (round > 0) {
       click.push(handled - start);
       painted.push(shown - start);
     }
   }
-  results.push({ label: 'loan view: click handled, 1 200 rows drawn', ms: median(click) });
+  results.push({ label: 'loan view: click handled, 1 200 months and 100 subtotals drawn', ms: median(click) });
   results.push({ label: 'loan view: click to the next frame painted', ms: median(painted) });
 
   return { results, dayCount: days.length };

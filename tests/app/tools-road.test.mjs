@@ -74,7 +74,8 @@ const cases = [
     shows: {
       '#loanSummaryRows .meta-value': ['等额本息', '10000.00', '6%', '12', '860.66', '327.96', '10327.96'],
       '#loanScheduleTable tbody tr:first-child td': ['1', '860.66', '810.66', '50.00', '9189.34'],
-      '#loanScheduleTable tbody tr:last-child td': ['12', '860.70', '856.42', '4.28', '0.00'],
+      '#loanScheduleTable tbody tr:nth-last-child(2) td': ['12', '860.70', '856.42', '4.28', '0.00'],
+      '#loanScheduleTable tbody tr:last-child td': ['第1年小计', '10327.96', '10000.00', '327.96', '0.00'],
     },
     failure: [['type', '#loanMonths', '0'], ['click', '#loanCalc']],
     fails: {

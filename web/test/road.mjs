@@ -65,7 +65,7 @@ export const road = [
       ['click', '#loanCalc']],
     shows: { '#loanSummaryRows .meta-value': ['等额本息', '10000.00', '6%', '12', '860.66', '327.96', '10327.96'] },
     copy: '#loanCopyTsv',
-    copiedLines: { count: 13, first: '期数\t月供\t本金\t利息\t剩余本金', last: '12\t860.70\t856.42\t4.28\t0.00' },
+    copiedLines: { count: 14, first: '期数\t月供\t本金\t利息\t剩余本金', last: '第1年小计\t10327.96\t10000.00\t327.96\t0.00' },
   },
   {
     view: 'depreciation',
