@@ -26,6 +26,11 @@ function request(op, argument = {}) {
   }
 }
 
+function outcome(answer) {
+  return answer === 'saved' || answer === 'printed' || answer === 'cancelled'
+    ? answer : Promise.reject(new Error('unexpected host answer'));
+}
+
 function boolean(answer) {
   return typeof answer === 'boolean' ? answer : Promise.reject(new Error('unexpected host answer'));
 }
@@ -40,6 +45,14 @@ export const HostWindow = Object.freeze({
   startDragging: () => request('startDragging').then(nothing),
   /** Has the window drawn in `color` ("#rrggbb") behind the page, now and from the next start on. */
   rememberBackground: (color) => request('rememberBackground', { color }).then(nothing),
+  /**
+   * Shows the save dialog and writes the table where the user chose; resolves to "saved" or
+   * "cancelled", rejects with the host's code ("malformed request", "table too large",
+   * "write failed: <reason>"). See shell/table-export.js for the table's shape.
+   */
+  saveTable: (format, name, title, sheets) => request('saveTable', { format, name, title, sheets }).then(outcome),
+  /** Prints the page through the print dialog; resolves to "printed" or "cancelled". */
+  print: () => request('print').then(outcome),
 
   /** Calls `handler` after each settled change of the window's size; returns the unsubscribe function. */
   onResized(handler) {

@@ -9,6 +9,7 @@ import { initContextMenu } from './context-menu.js';
 import { showRecovery, takeRecoveryMark } from './recovery.js';
 import { bindDragRegions, hasHostBridge, reportStartup } from './host-window.js';
 import { engineLoaded } from './engine-ready.js';
+import { initPrinting } from './print-view.js';
 
 // In a browser the context menu, the reload keys and a crashed tab are the browser's
 // own, as its users expect; only the app's window has the page's menu and the host's marks.
@@ -20,6 +21,7 @@ initTheme();
 bindMakerSiteLinks(document);
 bindGotoLinks();
 initWindowChrome();
+initPrinting();
 if (inAppWindow) bindDragRegions(document);
 showView('home');
 if (inAppWindow) showRecovery(takeRecoveryMark());

@@ -24,7 +24,7 @@ async function call(baseUrl, method, path, body, timeoutMs) {
 /** W3C key codes for the keys the tests press. */
 export const Keys = Object.freeze({
   backspace: '\uE003', tab: '\uE004', enter: '\uE007', shift: '\uE008', alt: '\uE00A', escape: '\uE00C',
-  down: '\uE015', f4: '\uE034',
+  down: '\uE015', f4: '\uE034', control: '\uE009',
 });
 
 /** An element found by a session; its commands go through the driver like a user's input. */

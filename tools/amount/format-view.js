@@ -2,6 +2,7 @@
 // column converted in one engine call and drawn as one table.
 import { engine } from '/assets/shell/engine.js';
 import { copyText, errorText, fillTableBody, setText, showToast, translate } from '/assets/shell/helpers.js';
+import { bindExportMenu, headerTexts, typedSheet } from '/assets/shell/table-export.js';
 import { STRIP_ERRORS, THOUSANDS_ERRORS, UPPERCASE_ERRORS } from '/assets/tools/amount/amount-errors.js';
 
 const RESULT_OK = 'tallyfold-result-ok';
@@ -107,4 +108,14 @@ export function initFormat() {
   });
   byId('formatBatchCalc').addEventListener('click', convertBatch);
   byId('formatBatchCopy').addEventListener('click', copyBatch);
+  // The copied results beside their line numbers and inputs, one row per pasted line; a
+  // result stays the text it was formatted into.
+  bindExportMenu(byId('formatBatchExport'), () => {
+    const rows = heldBatch.map(({ row, result }) => [String(row.line), row.input, result]);
+    while (rows.length > 0 && rows[rows.length - 1][1] === '') rows.pop();
+    return rows.length === 0 ? null : {
+      name: translate('formatExportName'),
+      sheets: [typedSheet(translate('formatSheet'), headerTexts(byId('formatBatchResults')), rows, [0])],
+    };
+  });
 }

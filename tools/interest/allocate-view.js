@@ -5,6 +5,7 @@ import {
   bindErrorLine, copyText, fillTableBody, setText, showToast, translate,
 } from '/assets/shell/helpers.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
+import { bindExportMenu, headerTexts, typedSheet } from '/assets/shell/table-export.js';
 
 const ERROR_KEYS = Object.freeze({
   invalidTotal: 'errInvalidAmount',
@@ -99,6 +100,13 @@ export function initAllocate() {
   byId('allocCopy').addEventListener('click', () => {
     if (held) copyText(held.tsv);
     else showToast(translate('toastNoResults'), { type: 'error' });
+  });
+  // The copied lines (line, weight, ratio, share and the total), under the table's
+  // headers of those columns.
+  bindExportMenu(byId('allocExport'), () => held && {
+    name: translate('allocExportName'),
+    sheets: [typedSheet(translate('allocSheet'), headerTexts(byId('allocResultTable')).filter((_, column) => column !== 1),
+      tsvCells(held.tsv).slice(1), [0, 1, 2, 3])],
   });
   byId('allocClear').addEventListener('click', clear);
   document.addEventListener('localechange', () => {

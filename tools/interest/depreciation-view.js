@@ -7,6 +7,7 @@ import {
 } from '/assets/shell/helpers.js';
 import { clearChart, lineChart } from '/assets/shell/charts.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
+import { bindExportMenu, headerTexts, summarySheet, typedSheet } from '/assets/shell/table-export.js';
 
 const ERROR_KEYS = Object.freeze({
   invalidCost: 'errInvalidAmount',
@@ -169,6 +170,17 @@ export function initDepreciation() {
   byId('deprCopyTables').addEventListener('click', () => {
     if (held) copyText(`${held.result.tables.years}\n\n${held.result.tables.months}`);
     else showToast(translate('toastNoResults'), { type: 'error' });
+  });
+  // The two copied tables under the headers they are shown with, every figure a number
+  // (a calendar month stays text), and the results on a sheet of their own.
+  const everyColumn = [0, 1, 2, 3, 4, 5, 6];
+  bindExportMenu(byId('deprExport'), () => held && {
+    name: translate('deprExportName'),
+    sheets: [
+      typedSheet(translate('deprSheetYears'), headerTexts(byId('deprYearsTable')), held.yearCells, everyColumn),
+      typedSheet(translate('deprSheetMonths'), headerTexts(byId('deprScheduleTable')), held.monthCells, everyColumn),
+      summarySheet(translate('deprSheetSummary'), resultRows(held.result)),
+    ],
   });
   byId('deprClear').addEventListener('click', clear);
   document.addEventListener('localechange', () => {

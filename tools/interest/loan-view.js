@@ -9,6 +9,7 @@ import {
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 import { createEventEditor, eventKindText, prepaymentOptionText } from '/assets/tools/interest/loan-events.js';
 import { bindLoanCharts } from '/assets/tools/interest/loan-charts.js';
+import { bindExportMenu, headerTexts, summarySheet, typedSheet } from '/assets/shell/table-export.js';
 
 const ERROR_KEYS = Object.freeze({
   invalidPrincipal: 'errInvalidAmount',
@@ -232,6 +233,16 @@ export function initLoan() {
   byId('loanCopyTsv').addEventListener('click', () => {
     if (held) copyText(held.result.table.text);
     else showToast(translate('toastNoResults'), { type: 'error' });
+  });
+  // The copied schedule (its dates, notes and subtotal lines as the copy has them), the
+  // figures as numbers, under the table's headers, with the summary on a sheet of its own.
+  bindExportMenu(byId('loanExport'), () => held && {
+    name: translate('loanExportName'),
+    sheets: [
+      typedSheet(translate('loanSheetSchedule'), headerTexts(byId('loanScheduleTable')), held.cells,
+        [0, 1, 2, 3, 4, 5, 6]),
+      summarySheet(translate('loanSheetSummary'), summaryRows(held)),
+    ],
   });
   byId('loanClear').addEventListener('click', clear);
   document.addEventListener('localechange', () => {

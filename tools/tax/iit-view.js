@@ -4,6 +4,8 @@ import { engine } from '/assets/shell/engine.js';
 import {
   copyText, errorText, fillMetaRows, fillTableBody, getLocale, setText, showToast, translate,
 } from '/assets/shell/helpers.js';
+import { bindExportMenu, headerTexts, typedSheet } from '/assets/shell/table-export.js';
+import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 import { todayParts } from '/assets/calendar/holidays/holidays.js';
 import { initBonusPanel } from '/assets/tools/tax/bonus-panel.js';
 import { initLaborPanel } from '/assets/tools/tax/labor-panel.js';
@@ -150,6 +152,12 @@ export function initIit() {
       return;
     }
     copyText(heldYear.tsv);
+  });
+  // The copied months and total under the table's headers, amounts as numbers.
+  bindExportMenu(byId('iitYearExport'), () => heldYear && {
+    name: translate('iitYearExportName'),
+    sheets: [typedSheet(translate('iitYearSheet'), headerTexts(byId('iitYearTable')), tsvCells(heldYear.tsv).slice(1),
+      [1, 3, 4])],
   });
   byId('iitClear').addEventListener('click', clear);
   document.addEventListener('localechange', () => {

@@ -4,6 +4,8 @@ import { engine } from '/assets/shell/engine.js';
 import {
   chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showToast, translate,
 } from '/assets/shell/helpers.js';
+import { bindExportMenu, typedSheet } from '/assets/shell/table-export.js';
+import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 
 const ERROR_KEYS = Object.freeze({ invalidIncome: 'iitErrIncome', severalColumns: 'iitErrColumns' });
 
@@ -102,6 +104,15 @@ export function initLaborPanel() {
       return;
     }
     copyText(heldBatch.tsv);
+  });
+  // The copied table, its header included; the figures as numbers, the input as typed.
+  bindExportMenu(byId('iitLaborBatchExport'), () => {
+    if (!heldBatch) return null;
+    const [header, ...rows] = tsvCells(heldBatch.tsv);
+    return {
+      name: translate('iitLaborExportName'),
+      sheets: [typedSheet(translate('iitLaborSheet'), header, rows, [1, 3, 4, 5])],
+    };
   });
   document.addEventListener('localechange', () => {
     drawSingle();

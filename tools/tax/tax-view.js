@@ -5,6 +5,8 @@ import {
   chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showRateNote, showToast, textElement,
   translate,
 } from '/assets/shell/helpers.js';
+import { bindExportMenu, typedSheet } from '/assets/shell/table-export.js';
+import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 
 const CUSTOM = 'custom';
 const ERROR_KEYS = Object.freeze({ invalidAmount: 'errInvalidAmount', invalidRate: 'taxErrRate' });
@@ -205,6 +207,12 @@ export function initTax() {
     }
     // Like its header, the copied table reads the same in both languages.
     copyText(engine.priceTaxBatchTsv(heldRows, (code) => chineseErrorText(ERROR_KEYS, code)));
+  });
+  // The copied table, its header included; the amounts as numbers, the input as typed.
+  bindExportMenu(byId('taxBatchExport'), () => {
+    if (heldRows.length === 0) return null;
+    const [header, ...rows] = tsvCells(engine.priceTaxBatchTsv(heldRows, (code) => chineseErrorText(ERROR_KEYS, code)));
+    return { name: translate('taxExportName'), sheets: [typedSheet(translate('taxSheet'), header, rows, [1, 2, 3])] };
   });
   // The option texts are composed here, so they follow the language; the rate stays chosen.
   document.addEventListener('localechange', () => {
