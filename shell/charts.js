@@ -11,11 +11,14 @@ import { translate } from './i18n.js';
 import { textElement } from './dom-text.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
-// Plot sizes in viewBox units; the SVG scales to its container's width.
+// Plot sizes in viewBox units. A wide chart's viewBox is as wide as its container when
+// drawn, so its text has the page's size however wide the card; the SVG then scales
+// with the container.
 const WIDE = { width: 640, height: 260, left: 72, right: 16, top: 16, bottom: 30 };
+const MIN_WIDTH = 320;
 const RING = { size: 200, outer: 92, inner: 56 };
-// At most this many axis labels under the bars or points, so they never overlap.
-const MAX_AXIS_LABELS = 12;
+// Axis labels under the bars or points are at least this far apart, so they never overlap.
+const AXIS_LABEL_SPACING = 44;
 
 let chartCount = 0;
 
@@ -29,6 +32,16 @@ function svgElement(name, attributes = {}, text = undefined) {
 // Coordinates are rounded to a hundredth of a unit: enough for any screen, and a path
 // of a hundred points stays short.
 const at = (value) => Math.round(value * 100) / 100;
+
+// The value axis's label sits left of the plot: a long amount takes a wider margin.
+function wideBox(container, topText) {
+  const width = container.clientWidth;
+  return {
+    ...WIDE,
+    width: width > 0 ? Math.max(width, MIN_WIDTH) : WIDE.width,
+    left: Math.max(WIDE.left, topText.length * 7 + 14),
+  };
+}
 
 function colourClass(series) {
   return `chart-c${series}`;
@@ -135,10 +148,10 @@ function largest(values) {
 
 /**
  * Gridlines at quarters of the value axis, the top one labelled with `topText`, the
- * bottom one "0"; and every `step`-th axis label under the plot.
+ * bottom one "0"; and as many axis labels under the plot as fit, evenly picked.
  */
-function axes(svg, topText, axisLabels, xOf) {
-  const { width, height, left, right, top, bottom } = WIDE;
+function axes(svg, box, topText, axisLabels, xOf) {
+  const { width, height, left, right, top, bottom } = box;
   const grid = svgElement('g', { class: 'chart-grid', 'aria-hidden': 'true' });
   for (let quarter = 0; quarter <= 4; quarter += 1) {
     const y = at(top + ((height - top - bottom) * quarter) / 4);
@@ -149,7 +162,8 @@ function axes(svg, topText, axisLabels, xOf) {
     svgElement('text', { x: left - 6, y: top + 4, 'text-anchor': 'end' }, topText),
     svgElement('text', { x: left - 6, y: height - bottom + 4, 'text-anchor': 'end' }, '0'),
   );
-  const step = Math.ceil(axisLabels.length / MAX_AXIS_LABELS);
+  const fit = Math.max(Math.floor((width - left - right) / AXIS_LABEL_SPACING), 1);
+  const step = Math.ceil(axisLabels.length / fit);
   axisLabels.forEach((label, index) => {
     if (index % step === 0) {
       text.append(svgElement('text', { x: at(xOf(index)), y: height - 10, 'text-anchor': 'middle' }, label));
@@ -168,15 +182,17 @@ function axes(svg, topText, axisLabels, xOf) {
  * `total` is the bar's height (the engine's sum, not added up here).
  */
 export function stackedBarChart(container, { title, summary, series, bars }) {
-  const { width, height, left, right, top, bottom } = WIDE;
-  const frame = chartFrame(container, { kind: 'bars', title, summary, labels: bars.map((bar) => bar.label), width, height });
   const totals = bars.map((bar) => bar.total);
   const top1 = bars.length ? largest(totals) : 0;
+  const topText = bars.length ? bars[top1].totalText : '0';
+  const box = wideBox(container, topText);
+  const { width, height, left, right, top, bottom } = box;
+  const frame = chartFrame(container, { kind: 'bars', title, summary, labels: bars.map((bar) => bar.label), width, height });
   const scale = bars.length && totals[top1] > 0 ? (height - top - bottom) / totals[top1] : 0;
   const slot = (width - left - right) / Math.max(bars.length, 1);
   const barWidth = Math.max(slot * 0.64, 1);
   const xOf = (index) => left + slot * index + slot / 2;
-  axes(frame.svg, bars.length ? bars[top1].totalText : '0', bars.map((bar) => bar.axisLabel), xOf);
+  axes(frame.svg, box, topText, bars.map((bar) => bar.axisLabel), xOf);
 
   const marks = bars.map((bar, index) => {
     const group = mark(bar.label);
@@ -265,15 +281,17 @@ export function ringChart(container, { title, summary, total, centre = [], slice
  * }).
  */
 export function lineChart(container, { title, summary, legend: legendText, points }) {
-  const { width, height, left, right, top, bottom } = WIDE;
-  const frame = chartFrame(container, { kind: 'line', title, summary, labels: points.map((point) => point.label), width, height });
   const values = points.map((point) => point.value);
   const top1 = points.length ? largest(values) : 0;
+  const topText = points.length ? points[top1].text : '0';
+  const box = wideBox(container, topText);
+  const { width, height, left, right, top, bottom } = box;
+  const frame = chartFrame(container, { kind: 'line', title, summary, labels: points.map((point) => point.label), width, height });
   const scale = points.length && values[top1] > 0 ? (height - top - bottom) / values[top1] : 0;
   const span = width - left - right;
   const xOf = (index) => (points.length > 1 ? left + (span * index) / (points.length - 1) : left + span / 2);
   const yOf = (value) => height - bottom - Math.max(value, 0) * scale;
-  axes(frame.svg, points.length ? points[top1].text : '0', points.map((point) => point.axisLabel), xOf);
+  axes(frame.svg, box, topText, points.map((point) => point.axisLabel), xOf);
 
   if (points.length) {
     const line = points.map((point, index) => `${index ? 'L' : 'M'} ${at(xOf(index))} ${at(yOf(point.value))}`).join(' ');

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { useApp } from '../../../tests/page/harness.mjs';
-import { openTool, switchLanguage } from './view-page.mjs';
+import { fillFields, isHidden, openTool, switchLanguage } from './view-page.mjs';
 
 const app = useApp();
 
@@ -28,7 +28,7 @@ async function announce(page, input) {
 }
 
 /** Each chart's caption and text alternative [title, description]. */
-const charts = (page) => page.$$eval('#loanChartsUnderTest figure', (figures) => figures.map((figure) => {
+const charts = (page, containerId = 'loanChartsUnderTest') => page.$$eval(`#${containerId} figure`, (figures) => figures.map((figure) => {
   const svg = figure.querySelector('svg');
   return [figure.querySelector('figcaption').textContent,
     svg && svg.getAttribute('aria-labelledby').split(' ').map((id) => document.getElementById(id).textContent)];
@@ -78,4 +78,29 @@ test('a language switch redraws both charts from the held result', async (t) => 
     ['Principal and interest', ['Principal and interest',
       'Total repaid 27000.00, of which interest 11.1%; Principal: 24000.00; Interest: 3000.00']],
   ]);
+});
+
+test('the loan view draws both charts with each result, rewords them in English and takes them away on Clear', async (t) => {
+  const page = await openTool(app, t, 'loan');
+  assert.equal(await isHidden(page, 'loanCharts'), true);
+  await page.click('[data-loan-mode="principal"]');
+  await fillFields(page, { loanPrincipal: '24000', loanRate: '12', loanMonths: '24', loanFirstDate: '2026-07-01' });
+  await page.click('#loanCalc');
+  assert.equal(await isHidden(page, 'loanCharts'), false);
+  assert.deepEqual(await charts(page, 'loanCharts'), [
+    ['每年还款构成', ['每年还款构成', ['共 3 年，本金合计 24000.00，利息合计 3000.00',
+      '2026年：本金 6000.00，利息 1290.00，合计 7290.00', '2027年：本金 12000.00，利息 1500.00，合计 13500.00',
+      '2028年：本金 6000.00，利息 210.00，合计 6210.00'].join('；')]],
+    ['本金与利息占比', ['本金与利息占比', '还款总额 27000.00，利息占 11.1%；本金：24000.00；利息：3000.00']],
+  ]);
+
+  await switchLanguage(page, 'en');
+  const [[caption, [, bars]], [, [, ring]]] = await charts(page, 'loanCharts');
+  assert.equal(caption, 'Repayments by year');
+  assert.match(bars, /; 2026: principal 6000\.00, interest 1290\.00, total 7290\.00; /);
+  assert.equal(ring, 'Total repaid 27000.00, of which interest 11.1%; Principal: 24000.00; Interest: 3000.00');
+
+  await page.click('#loanClear');
+  assert.equal(await isHidden(page, 'loanCharts'), true);
+  assert.deepEqual(await charts(page, 'loanCharts'), [['Repayments by year', null], ['Principal and interest', null]]);
 });
