@@ -96,7 +96,8 @@ function showTip(frame, mark) {
   const half = tip.offsetWidth / 2;
   const centre = shape.left + shape.width / 2 - box.left;
   tip.style.left = `${Math.min(Math.max(centre, half), Math.max(half, box.width - half))}px`;
-  tip.style.top = `${Math.max(shape.top - box.top, 0)}px`;
+  // Above the mark, or over its top when that would leave the chart's box.
+  tip.style.top = `${Math.max(shape.top - box.top, tip.offsetHeight + 6)}px`;
 }
 
 function hideTip(frame) {
