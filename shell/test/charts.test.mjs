@@ -165,3 +165,13 @@ test('the colours come from the theme and change with it without a redraw', asyn
   assert.notDeepEqual(light, dark);
   assert.deepEqual(light, ['rgb(67, 97, 238)', 'rgb(217, 119, 6)']);
 });
+
+test('a long amount on the value axis widens the margin, so its label stays inside the chart', async () => {
+  await draw('lineChart', {
+    title: '账面净值走势', summary: '', legend: '账面净值',
+    points: [{ axisLabel: '0', value: 123456789.01, text: '123456789.01', label: '原值：123456789.01' },
+      { axisLabel: '1', value: 0, text: '0.00', label: '第1年末：0.00' }],
+  });
+  const left = await page.$eval('#chartUnderTest .chart-axis text', (text) => text.getBBox().x);
+  assert.ok(left >= 0, `the label starts at ${left}`);
+});
