@@ -4,7 +4,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "calendar/lunar/calendar_argument.hpp"
+#include "calendar/lunar/day_record.hpp"
 #include "calendar/lunar/grid_step.hpp"
 #include "calendar/lunar/lunar_day.hpp"
 #include "calendar/lunar/lunar_month.hpp"
@@ -23,6 +23,7 @@
 #include "calendar/lunar/solar_week.hpp"
 #include "calendar/holidays/date_key.hpp"
 #include "calendar/holidays/holiday_coverage.hpp"
+#include "calendar/holidays/holiday_days.hpp"
 #include "calendar/holidays/holiday_import.hpp"
 #include "calendar/holidays/holiday_store.hpp"
 #include "calendar/holidays/upcoming_holidays.hpp"
@@ -63,8 +64,74 @@ using tallyfold::Result;
 
 namespace {
 
+// The few ways a value crosses; every function below is built from them.
+
+// A text argument or field as the page passes it: missing (undefined or null) is empty,
+// any other value is taken as String() writes it.
+std::string textArgument(const val& value) {
+  if (value.isUndefined() || value.isNull()) return {};
+  if (value.isString()) return value.as<std::string>();
+  return val::global("String")(value).as<std::string>();
+}
+
+// An input record as the views pass it; anything but an object reads as one without fields.
+val recordArgument(const val& value) {
+  return value.isNull() || value.typeOf().as<std::string>() != "object" ? val::object() : value;
+}
+
+// A text member of a record the page passes; missing members (or no record) are empty.
+std::string memberText(const val& record, const char* name) { return textArgument(recordArgument(record)[name]); }
+
+// A number field as JavaScript's Number() reads it (undefined is NaN).
+double numberField(const val& value) { return value.as<double>(); }
+
+// A whole-number field; NaN and numbers out of range are 0 rather than undefined behaviour.
+int wholeField(const val& value) {
+  const double number = numberField(value);
+  return number >= -2147483648.0 && number <= 2147483647.0 ? static_cast<int>(number) : 0;
+}
+
+val optionalWhole(std::optional<int> value) { return value ? val(*value) : val::null(); }
+
 val optionalNumber(std::optional<double> value) {
   return value ? val(*value) : val::null();
+}
+
+// An array with the value `toJs` makes of each item of a vector or a fixed table.
+template <class Items, class ToJs>
+val arrayJs(const Items& items, ToJs toJs) {
+  val out = val::array();
+  std::size_t index = 0;
+  for (const auto& item : items) out.set(index++, toJs(item));
+  return out;
+}
+
+// An array of items that cross as they are: texts, numbers and the value objects
+// registered below (one conversion per row instead of one call per property, which
+// keeps a 1 200-row schedule quick).
+template <class T>
+val arrayJs(const std::vector<T>& items) {
+  return arrayJs(items, [](const T& item) { return val(item); });
+}
+
+// The items of an array the page hands back, each read by `itemOf`; none when `items`
+// is not an array.
+template <class Item, class ItemOf>
+std::vector<Item> listArgument(const val& items, ItemOf itemOf) {
+  std::vector<Item> out;
+  if (!items.isArray()) return out;
+  const auto count = items["length"].as<std::size_t>();
+  out.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) out.push_back(itemOf(items[i]));
+  return out;
+}
+
+// The rows the page hands back (what a function below gave it), each read by `rowOf`
+// from a record. Field by field: a value-object conversion would throw on a row missing
+// a field.
+template <class Row, class RowOf>
+std::vector<Row> rowsArgument(const val& rows, RowOf rowOf) {
+  return listArgument<Row>(rows, [&](const val& row) { return rowOf(recordArgument(row)); });
 }
 
 // {ok: false, error: "<code>"}: every failure reaches the page in this one shape, and
@@ -226,46 +293,35 @@ val runBatchJs(const std::string& text, const std::string& convert, int digits) 
                          });
   // Each key is made once: a key given as C text would be decoded again on every set.
   const val line("line"), input("input"), output("output"), error("error");
-  val out = val::array();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    val row = val::object();
-    row.set(line, rows[i].line);
-    row.set(input, rows[i].input);
-    row.set(output, rows[i].output);
-    row.set(error, errorCodeJs(rows[i].error));
-    out.set(i, row);
-  }
-  return out;
-}
-
-// A missing text (undefined or null) is empty; a number is taken as JavaScript writes it.
-std::string textOf(const val& value) {
-  if (value.isUndefined() || value.isNull()) return {};
-  if (value.isString()) return value.as<std::string>();
-  return val::global("String")(value).as<std::string>();
+  return arrayJs(rows, [&](const tallyfold::FormatBatchRow& row) {
+    val out = val::object();
+    out.set(line, row.line);
+    out.set(input, row.input);
+    out.set(output, row.output);
+    out.set(error, errorCodeJs(row.error));
+    return out;
+  });
 }
 
 tallyfold::TaxMode taxModeOf(const val& mode) {
-  return mode.isUndefined() ? tallyfold::TaxMode::inclusive : tallyfold::taxModeFromText(textOf(mode));
+  return mode.isUndefined() ? tallyfold::TaxMode::inclusive : tallyfold::taxModeFromText(textArgument(mode));
 }
 
 val vatRateTableJs() {
-  val rates = val::array();
-  for (const tallyfold::VatRate& rate : tallyfold::vatRateTable.rates) {
-    val entry = val::object();
-    entry.set("id", std::string(rate.id));
-    entry.set("label", std::string(rate.label));
-    entry.set("value", rate.value);
-    entry.set("descriptionKey", std::string(rate.descriptionKey));
-    rates.call<void>("push", entry);
-  }
   val table = val::object();
   table.set("version", std::string(tallyfold::vatRateTable.version));
-  table.set("rates", rates);
+  table.set("rates", arrayJs(tallyfold::vatRateTable.rates, [](const tallyfold::VatRate& rate) {
+              val entry = val::object();
+              entry.set("id", std::string(rate.id));
+              entry.set("label", std::string(rate.label));
+              entry.set("value", rate.value);
+              entry.set("descriptionKey", std::string(rate.descriptionKey));
+              return entry;
+            }));
   return table;
 }
 
-val parseTaxRateJs(const val& text) { return optionalNumber(tallyfold::parseTaxRate(textOf(text))); }
+val parseTaxRateJs(const val& text) { return optionalNumber(tallyfold::parseTaxRate(textArgument(text))); }
 
 // {typed, percent} when the rate was a bare number of 1 or less read as a fraction.
 val rateNoteJs(const std::optional<tallyfold::RateFractionNote>& note) {
@@ -278,14 +334,14 @@ val rateNoteJs(const std::optional<tallyfold::RateFractionNote>& note) {
 
 // How the custom rate field's text was read, for the note beside the result.
 val taxRateNoteJs(const val& text) {
-  const std::string rateText = textOf(text);
+  const std::string rateText = textArgument(text);
   const std::optional<double> rate = tallyfold::parseTaxRate(rateText);
   return rate ? rateNoteJs(tallyfold::rateFractionNote(rateText, *rate)) : val::null();
 }
 
 // `rate` is a fraction (a number) or a rate text.
 val splitPriceTaxJs(const std::string& amountText, const val& rate, const val& mode) {
-  const std::string rateText = rate.isNumber() ? std::string() : textOf(rate);
+  const std::string rateText = rate.isNumber() ? std::string() : textArgument(rate);
   const Result<tallyfold::PriceTaxSplit> result =
       rate.isNumber() ? tallyfold::splitPriceTax(amountText, rate.as<double>(), taxModeOf(mode))
                       : tallyfold::splitPriceTax(amountText, std::string_view(rateText), taxModeOf(mode));
@@ -314,75 +370,60 @@ val splitPriceTaxBatchJs(const std::string& text, double defaultRate, const val&
   // Each key is made once: a key given as C text would be decoded again on every set.
   const val line("line"), input("input"), error("error"), excl("excl"), tax("tax"),
       incl("incl"), rateText("rateText"), rateWarning("rateWarning");
-  val out = val::array();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    val row = val::object();
-    row.set(line, rows[i].line);
-    row.set(input, rows[i].input);
-    if (rows[i].error) {
-      row.set(error, errorCodeJs(rows[i].error));
+  return arrayJs(rows, [&](const tallyfold::PriceTaxBatchRow& row) {
+    val out = val::object();
+    out.set(line, row.line);
+    out.set(input, row.input);
+    if (row.error) {
+      out.set(error, errorCodeJs(row.error));
     } else {
-      row.set(excl, rows[i].excl);
-      row.set(tax, rows[i].tax);
-      row.set(incl, rows[i].incl);
-      row.set(rateText, rows[i].rateText);
-      row.set(rateWarning, rows[i].rateWarning);
+      out.set(excl, row.excl);
+      out.set(tax, row.tax);
+      out.set(incl, row.incl);
+      out.set(rateText, row.rateText);
+      out.set(rateWarning, row.rateWarning);
     }
-    out.set(i, row);
-  }
-  return out;
+    return out;
+  });
 }
 
 // The rows as splitPriceTaxBatch gave them to the page; a row with an `error` code is a
 // failed one, written with the text `messageOf(code)` gives: the message the page shows,
 // in its language. (A code the engine does not know leaves the row with empty cells.)
 std::string priceTaxBatchTsvJs(const val& rows, const val& messageOf) {
-  std::vector<tallyfold::PriceTaxBatchRow> engineRows;
-  if (rows.isArray()) {
-    const auto count = rows["length"].as<std::size_t>();
-    engineRows.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      const val row = rows[i];
-      tallyfold::PriceTaxBatchRow& engineRow = engineRows.emplace_back();
-      engineRow.input = textOf(row["input"]);
-      const val error = row["error"];
-      if (!error.isUndefined() && !error.isNull()) {
-        engineRow.error = tallyfold::errorCodeFromName(textOf(error));
-        continue;
-      }
-      engineRow.excl = textOf(row["excl"]);
-      engineRow.tax = textOf(row["tax"]);
-      engineRow.incl = textOf(row["incl"]);
-      engineRow.rateText = textOf(row["rateText"]);
+  const auto engineRows = rowsArgument<tallyfold::PriceTaxBatchRow>(rows, [](const val& row) {
+    tallyfold::PriceTaxBatchRow engineRow;
+    engineRow.input = textArgument(row["input"]);
+    const val error = row["error"];
+    if (!error.isUndefined() && !error.isNull()) {
+      engineRow.error = tallyfold::errorCodeFromName(textArgument(error));
+      return engineRow;
     }
-  }
+    engineRow.excl = textArgument(row["excl"]);
+    engineRow.tax = textArgument(row["tax"]);
+    engineRow.incl = textArgument(row["incl"]);
+    engineRow.rateText = textArgument(row["rateText"]);
+    return engineRow;
+  });
   const bool callable = messageOf.typeOf().as<std::string>() == "function";
   return tallyfold::priceTaxBatchTsv(engineRows, [&](ErrorCode code) {
     const std::string name(tallyfold::errorCodeName(code));
-    return callable ? textOf(messageOf(name)) : name;
+    return callable ? textArgument(messageOf(name)) : name;
   });
 }
 
 val iitRateTableJs() {
-  val brackets = val::array();
-  for (const tallyfold::IitBracket& bracket : tallyfold::iitRateTable.brackets) {
-    val entry = val::object();
-    entry.set("max", optionalNumber(bracket.max));
-    entry.set("rate", bracket.rate);
-    entry.set("quickDeduction", bracket.quickDeduction);
-    brackets.call<void>("push", entry);
-  }
   val table = val::object();
   table.set("version", std::string(tallyfold::iitRateTable.version));
   table.set("basicDeductionMonthly", tallyfold::iitRateTable.basicDeductionMonthly);
-  table.set("brackets", brackets);
+  table.set("brackets", arrayJs(tallyfold::iitRateTable.brackets, [](const tallyfold::IitBracket& bracket) {
+              val entry = val::object();
+              entry.set("max", optionalNumber(bracket.max));
+              entry.set("rate", bracket.rate);
+              entry.set("quickDeduction", bracket.quickDeduction);
+              return entry;
+            }));
   return table;
-}
-
-// A text member of an object the page passes; missing members (or no object) are empty.
-std::string memberText(const val& object, const char* name) {
-  const bool isObject = object.typeOf().as<std::string>() == "object" && !object.isNull();
-  return isObject ? textOf(object[name]) : std::string();
 }
 
 // `input` is {month, gross, social, additional}; social and additional may be left out.
@@ -420,7 +461,7 @@ void setBonusTax(val& out, const tallyfold::BonusTax& tax) {
 }
 
 val bonusTaxJs(const val& text) {
-  return resultJs(tallyfold::bonusTax(textOf(text)), setBonusTax);
+  return resultJs(tallyfold::bonusTax(textArgument(text)), setBonusTax);
 }
 
 // `input` is {bonus, salaryIncome, social, additional, other}; all but the bonus may be
@@ -465,7 +506,7 @@ void setLaborIncomeTax(val& out, const tallyfold::LaborIncomeTax& tax) {
 
 // `kind` is "labor", "author" or "royalty".
 val laborIncomeTaxJs(const val& kind, const val& text) {
-  return resultJs(tallyfold::laborIncomeTax(std::string_view(textOf(kind)), textOf(text)), setLaborIncomeTax);
+  return resultJs(tallyfold::laborIncomeTax(std::string_view(textArgument(kind)), textArgument(text)), setLaborIncomeTax);
 }
 
 // {rows, tsv}: a row per pasted line, {line, input} and, for a non-empty line, either
@@ -473,9 +514,9 @@ val laborIncomeTaxJs(const val& kind, const val& text) {
 // from `messageOf(code)` (the code itself when it is not a function). An unknown kind
 // fails as laborIncomeTax does.
 val laborIncomeBatchJs(const val& kind, const val& text, const val& messageOf) {
-  const std::optional<tallyfold::IncomeKind> known = tallyfold::incomeKindFromText(textOf(kind));
+  const std::optional<tallyfold::IncomeKind> known = tallyfold::incomeKindFromText(textArgument(kind));
   if (!known) return failureJs(ErrorCode::invalidIncomeKind);
-  const std::vector<tallyfold::LaborIncomeBatchRow> rows = tallyfold::laborIncomeBatch(*known, textOf(text));
+  const std::vector<tallyfold::LaborIncomeBatchRow> rows = tallyfold::laborIncomeBatch(*known, textArgument(text));
   const val line("line"), input("input"), error("error");
   val rowsOut = val::array();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -497,7 +538,7 @@ val laborIncomeBatchJs(const val& kind, const val& text, const val& messageOf) {
   out.set("rows", rowsOut);
   out.set("tsv", tallyfold::laborIncomeBatchTsv(rows, [&](ErrorCode code) {
             const std::string name(tallyfold::errorCodeName(code));
-            return callable ? textOf(messageOf(name)) : name;
+            return callable ? textArgument(messageOf(name)) : name;
           }));
   return out;
 }
@@ -594,34 +635,33 @@ std::optional<LunarMonth> lunarMonthOf(double year, double month) {
   return lunarMonth ? std::optional<LunarMonth>(*lunarMonth) : std::nullopt;
 }
 
-// What the month grids show of a day: its Gregorian and lunar dates and names,
-// weekday, the solar term of the day (none between terms) and its festival.
-val dayRecordJs(const SolarDay& day) {
+// A day record as the calendar views read it (see calendar/lunar/day_record.hpp): the
+// lunar fields are left out when the day has no lunar date, term and festival are null
+// when the day has none.
+val dayRecordJs(const tallyfold::DayRecord& record) {
   const CalendarKeys& keys = calendarKeys();
   val out = val::object();
-  out.set(keys.year, day.getYear());
-  out.set(keys.month, day.getMonth());
-  out.set(keys.day, day.getDay());
-  out.set(keys.solarLabel, day.toString());
-  const tallyfold::Week week = day.getWeek();
-  out.set(keys.weekIndex, week.getIndex());
-  out.set(keys.weekName, week.getName());
-  out.set(keys.isWeekend, week.getIndex() == 0 || week.getIndex() == 6);
-  const Result<tallyfold::LunarDay> lunar = day.getLunarDay();
-  if (lunar) {
-    out.set(keys.lunarYear, lunar->getYear());
-    out.set(keys.lunarMonth, lunar->getMonth());
-    out.set(keys.lunarDay, lunar->getDay());
-    out.set(keys.isLeap, lunar->getMonth() < 0);
-    out.set(keys.lunarShort, lunar->getName());
-    out.set(keys.lunarFull, lunar->toString());
+  out.set(keys.year, record.year);
+  out.set(keys.month, record.month);
+  out.set(keys.day, record.day);
+  out.set(keys.solarLabel, record.solarLabel);
+  out.set(keys.weekIndex, record.weekIndex);
+  out.set(keys.weekName, record.weekName);
+  out.set(keys.isWeekend, record.isWeekend);
+  if (record.lunar) {
+    out.set(keys.lunarYear, record.lunar->year);
+    out.set(keys.lunarMonth, record.lunar->month);
+    out.set(keys.lunarDay, record.lunar->day);
+    out.set(keys.isLeap, record.lunar->isLeap);
+    out.set(keys.lunarShort, record.lunar->shortName);
+    out.set(keys.lunarFull, record.lunar->fullName);
   }
-  const tallyfold::SolarTermDay termDay = day.getTermDay();
-  out.set(keys.term, termDay.getDayIndex() == 0 ? val(termDay.getName()) : val::null());
-  const std::optional<tallyfold::SolarFestival> festival = day.getFestival();
-  out.set(keys.festival, festival ? val(festival->getName()) : val::null());
+  out.set(keys.term, record.term ? val(*record.term) : val::null());
+  out.set(keys.festival, record.festival ? val(*record.festival) : val::null());
   return out;
 }
+
+val dayRecordJs(const SolarDay& day) { return dayRecordJs(tallyfold::dayRecord(day)); }
 
 val solarDayInfoJs(double year, double month, double day) {
   const std::optional<SolarDay> solarDay = solarDayOf(year, month, day);
@@ -640,38 +680,30 @@ val validateSolarDayJs(double year, double month, double day) {
 }
 
 // {weekCount, cells}: the rows of a month from Sunday, 7 cells a row, each the day
-// record with `inMonth` and what `addFields(cell, day)` adds; a day outside the years
+// record with `inMonth` and what `addFields(cell, record)` adds; a day outside the years
 // 1..9999 is null. Null for an invalid month.
 template <class AddFields>
 val monthCellsWith(double year, double month, AddFields addFields) {
   const std::optional<int> y = wholeArgument(year, ErrorCode::invalidSolarYear);
   const std::optional<int> m = wholeArgument(month, ErrorCode::invalidSolarMonth);
   if (!y || !m) return val::null();
-  const Result<tallyfold::SolarMonth> solarMonth = tallyfold::SolarMonth::fromYm(*y, *m);
-  if (!solarMonth) return val::null();
-  const Result<std::vector<tallyfold::SolarWeek>> weeks = solarMonth->getWeeks(0);
+  const Result<tallyfold::MonthGrid> grid = tallyfold::monthGrid(*y, *m);
+  if (!grid) return val::null();
   const val inMonth = calendarKeys().inMonth;
-  val cells = val::array();
-  std::size_t index = 0;
-  for (const tallyfold::SolarWeek& week : *weeks) {
-    for (const Result<SolarDay>& day : week.getDays()) {
-      val cell = val::null();
-      if (day) {
-        cell = dayRecordJs(*day);
-        cell.set(inMonth, day->getYear() == *y && day->getMonth() == *m);
-        addFields(cell, *day);
-      }
-      cells.set(index++, cell);
-    }
-  }
   val out = val::object();
-  out.set("weekCount", static_cast<int>(weeks->size()));
-  out.set("cells", cells);
+  out.set("weekCount", grid->weekCount);
+  out.set("cells", arrayJs(grid->cells, [&](const std::optional<tallyfold::MonthCell>& cell) {
+            if (!cell) return val::null();
+            val record = dayRecordJs(cell->record);
+            record.set(inMonth, cell->inMonth);
+            addFields(record, cell->record);
+            return record;
+          }));
   return out;
 }
 
 val monthCellsJs(double year, double month) {
-  return monthCellsWith(year, month, [](val&, const SolarDay&) {});
+  return monthCellsWith(year, month, [](val&, const tallyfold::DayRecord&) {});
 }
 
 val lunarMonthRecordJs(const LunarMonth& month) {
@@ -710,15 +742,12 @@ val lunarYearInfoJs(double year) {
   if (!y) return val::null();
   const Result<tallyfold::LunarYear> lunarYear = tallyfold::LunarYear::fromYear(*y);
   if (!lunarYear) return val::null();
-  val months = val::array();
-  std::size_t index = 0;
-  for (const LunarMonth& month : lunarYear->getMonths()) months.set(index++, month.getMonthWithLeap());
   val out = val::object();
   out.set("year", lunarYear->getYear());
   out.set("name", lunarYear->getName());
   out.set("leapMonth", lunarYear->getLeapMonth());
   out.set("monthCount", lunarYear->getMonthCount());
-  out.set("months", months);
+  out.set("months", arrayJs(lunarYear->getMonths(), [](const LunarMonth& month) { return val(month.getMonthWithLeap()); }));
   return out;
 }
 
@@ -736,14 +765,6 @@ EMSCRIPTEN_BINDINGS(calendar) {
 namespace {
 
 using tallyfold::HolidayStore;
-
-// A field's text as the page passes it: missing (undefined or null) is empty, any
-// other value is taken as String() writes it.
-std::string dateFieldText(const val& value) {
-  if (value.isUndefined() || value.isNull()) return {};
-  if (value.isString()) return value.as<std::string>();
-  return val::global("String")(value).as<std::string>();
-}
 
 // A stored text as localStorage gives it: a string, or null when nothing is stored.
 std::optional<std::string> storedText(const val& value) {
@@ -777,9 +798,9 @@ val overrideJs(std::optional<tallyfold::OverrideMode> mode) {
 // so a count of days from the first cell would pair cells with other days' data.
 val monthGridJs(const HolidayStore& store, double year, double month) {
   const val ymdKey("ymd"), holidayKey("holiday"), overrideKey("override");
-  return monthCellsWith(year, month, [&](val& cell, const SolarDay& day) {
-    const std::string ymd = tallyfold::formatYmd(day.getYear(), day.getMonth(), day.getDay());
-    cell.set(holidayKey, holidayInfoJs(tallyfold::getHolidayInfo(store, day.getYear(), day.getMonth(), day.getDay())));
+  return monthCellsWith(year, month, [&](val& cell, const tallyfold::DayRecord& day) {
+    const std::string ymd = tallyfold::formatYmd(day.year, day.month, day.day);
+    cell.set(holidayKey, holidayInfoJs(tallyfold::getHolidayInfo(store, day.year, day.month, day.day)));
     cell.set(overrideKey, overrideJs(tallyfold::getOverride(store, ymd)));
     cell.set(ymdKey, ymd);
   });
@@ -795,12 +816,12 @@ bool isWorkdayJs(const HolidayStore& store, int year, int month, int day) {
 }
 
 val getOverrideJs(const HolidayStore& store, const val& ymd) {
-  return overrideJs(tallyfold::getOverride(store, dateFieldText(ymd)));
+  return overrideJs(tallyfold::getOverride(store, textArgument(ymd)));
 }
 
 // {ok: true, storedText} with the overrides for the page to store, or a failure.
 val setOverrideJs(HolidayStore& store, const val& ymd, const val& mode) {
-  return resultJs(tallyfold::setOverride(store, dateFieldText(ymd), dateFieldText(mode)),
+  return resultJs(tallyfold::setOverride(store, textArgument(ymd), textArgument(mode)),
                   [](val& out, const std::string& storedText) { out.set("storedText", storedText); });
 }
 
@@ -815,49 +836,33 @@ std::string storedOverridesStateJs(const HolidayStore& store) {
 
 val getUpcomingHolidaysJs(const HolidayStore& store, int count, int year, int month, int day) {
   const val name("name"), daysUntil("daysUntil"), duration("duration"), startYmd("startYmd");
-  val out = val::array();
-  const auto entries = tallyfold::getUpcomingHolidays(store, {year, month, day}, count);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
+  return arrayJs(tallyfold::getUpcomingHolidays(store, {year, month, day}, count), [&](const auto& holiday) {
     val entry = val::object();
-    entry.set(name, std::string(entries[i].name));
-    entry.set(daysUntil, entries[i].daysUntil);
-    entry.set(duration, entries[i].duration);
-    entry.set(startYmd, entries[i].startYmd);
-    out.set(i, entry);
-  }
-  return out;
+    entry.set(name, std::string(holiday.name));
+    entry.set(daysUntil, holiday.daysUntil);
+    entry.set(duration, holiday.duration);
+    entry.set(startYmd, holiday.startYmd);
+    return entry;
+  });
 }
-
-// The most days one call describes: a month grid needs 42.
-constexpr int maxDescribedDays = 1000;
 
 // What the month grids and the override editor show of count days from the given one,
 // in one call: {ymd, weekday (0 = Sunday), holiday, override, isWorkday} each.
 val getHolidayDaysJs(const HolidayStore& store, int year, int month, int day, int count) {
-  const val ymdKey("ymd"), weekdayKey("weekday"), holidayKey("holiday"), overrideKey("override"),
-      isWorkdayKey("isWorkday");
-  val out = val::array();
-  const tallyfold::CivilDate first{year, month, day};
-  if (!tallyfold::isValidCivilDate(first)) return out;
-  const tallyfold::DayNumber start = tallyfold::daysFromCivil(first);
-  const int days = std::clamp(count, 0, maxDescribedDays);
-  for (int i = 0; i < days; ++i) {
-    const tallyfold::CivilDate date = tallyfold::civilFromDays(start + i);
-    if (!tallyfold::isValidCivilDate(date)) break;
-    const std::string ymd = tallyfold::formatYmd(date);
+  const val ymd("ymd"), weekday("weekday"), holiday("holiday"), overrideKey("override"), isWorkday("isWorkday");
+  return arrayJs(tallyfold::holidayDays(store, {year, month, day}, count), [&](const tallyfold::HolidayDay& described) {
     val entry = val::object();
-    entry.set(ymdKey, ymd);
-    entry.set(weekdayKey, tallyfold::weekdayFromDays(start + i));
-    entry.set(holidayKey, holidayInfoJs(tallyfold::getHolidayInfo(store, date.year, date.month, date.day)));
-    entry.set(overrideKey, overrideJs(tallyfold::getOverride(store, ymd)));
-    entry.set(isWorkdayKey, tallyfold::isWorkday(store, date));
-    out.set(i, entry);
-  }
-  return out;
+    entry.set(ymd, described.ymd);
+    entry.set(weekday, described.weekday);
+    entry.set(holiday, holidayInfoJs(described.holiday));
+    entry.set(overrideKey, overrideJs(described.override));
+    entry.set(isWorkday, described.isWorkday);
+    return entry;
+  });
 }
 
 val parseYmdJs(const val& text) {
-  const auto date = tallyfold::parseYmd(dateFieldText(text));
+  const auto date = tallyfold::parseYmd(textArgument(text));
   if (!date) return val::null();
   val out = val::object();
   out.set("year", date->year);
@@ -872,7 +877,7 @@ std::string builtinHolidayYearsJs() { return std::string(tallyfold::builtinHolid
 
 // {year, month, day, serial}; the page makes the calendar-day value from the fields.
 val parseDateTextJs(const val& text) {
-  const auto parsed = tallyfold::parseDateText(dateFieldText(text));
+  const auto parsed = tallyfold::parseDateText(textArgument(text));
   if (!parsed) return val::null();
   val out = val::object();
   out.set("year", parsed->year);
@@ -883,7 +888,7 @@ val parseDateTextJs(const val& text) {
 }
 
 val dayDiffJs(const val& start, const val& end) {
-  return resultJs(tallyfold::dayDiff(dateFieldText(start), dateFieldText(end)),
+  return resultJs(tallyfold::dayDiff(textArgument(start), textArgument(end)),
                   [](val& out, const tallyfold::DayDiff& diff) {
                     out.set("start", diff.start);
                     out.set("end", diff.end);
@@ -893,12 +898,12 @@ val dayDiffJs(const val& start, const val& end) {
 }
 
 val countWorkdaysJs(const HolidayStore& store, const val& start, const val& end) {
-  return resultJs(tallyfold::countWorkdays(store, dateFieldText(start), dateFieldText(end)),
+  return resultJs(tallyfold::countWorkdays(store, textArgument(start), textArgument(end)),
                   [](val& out, int workdays) { out.set("workdays", workdays); });
 }
 
 val dateDiffSummaryJs(const HolidayStore& store, const val& start, const val& end) {
-  return resultJs(tallyfold::dateDiffSummary(store, dateFieldText(start), dateFieldText(end)),
+  return resultJs(tallyfold::dateDiffSummary(store, textArgument(start), textArgument(end)),
                   [](val& out, const tallyfold::DateDiffSummary& summary) {
                     out.set("start", summary.start);
                     out.set("end", summary.end);
@@ -910,7 +915,7 @@ val dateDiffSummaryJs(const HolidayStore& store, const val& start, const val& en
 
 // `mode` comes back as passed; the page puts back a mode that was not a string.
 val dueDateJs(const HolidayStore& store, const val& start, const val& days, const val& mode) {
-  return resultJs(tallyfold::dueDate(store, dateFieldText(start), dateFieldText(days), dateFieldText(mode)),
+  return resultJs(tallyfold::dueDate(store, textArgument(start), textArgument(days), textArgument(mode)),
                   [](val& out, const tallyfold::DueDate& due) {
                     out.set("start", due.start);
                     out.set("days", due.days);
@@ -920,7 +925,7 @@ val dueDateJs(const HolidayStore& store, const val& start, const val& days, cons
 }
 
 val chequeDateTextJs(const val& text) {
-  return resultJs(tallyfold::chequeDateText(dateFieldText(text)),
+  return resultJs(tallyfold::chequeDateText(textArgument(text)),
                   [](val& out, const std::string& written) { out.set("text", written); });
 }
 
@@ -954,45 +959,22 @@ EMSCRIPTEN_BINDINGS(holidays_and_dates) {
 
 namespace {
 
-// A text argument or field as the views pass it; missing (undefined or null) is empty.
-std::string interestText(const val& value) {
-  if (value.isUndefined() || value.isNull()) return {};
-  if (value.isString()) return value.as<std::string>();
-  return val::global("String")(value).as<std::string>();
-}
-
-// A number field as JavaScript's Number() reads it (undefined is NaN).
-double interestNumber(const val& value) { return value.as<double>(); }
-
-// A whole-number field; NaN and numbers out of range are 0 rather than undefined behaviour.
-int interestWhole(const val& value) {
-  const double number = interestNumber(value);
-  return number >= -2147483648.0 && number <= 2147483647.0 ? static_cast<int>(number) : 0;
-}
-
-// An input record as the views pass it; anything but an object reads as one without fields.
-val interestRecord(const val& value) {
-  return value.isNull() || value.typeOf().as<std::string>() != "object" ? val::object() : value;
-}
-
-val optionalWhole(std::optional<int> value) { return value ? val(*value) : val::null(); }
-
 val parseAnnualRateJs(const val& text) {
-  return optionalNumber(tallyfold::parseAnnualRate(interestText(text)));
+  return optionalNumber(tallyfold::parseAnnualRate(textArgument(text)));
 }
 
 // `input` is {principal, rate, basis, days} in day-count mode and
 // {principal, rate, basis, startDate, endDate} in date-range mode.
 val computeInterestJs(const val& record) {
-  const val input = interestRecord(record);
+  const val input = recordArgument(record);
   const val days = input["days"];
   tallyfold::InterestInput engineInput;
-  engineInput.principal = interestText(input["principal"]);
-  engineInput.rate = interestText(input["rate"]);
-  engineInput.basis = interestNumber(input["basis"]);
-  if (!days.isUndefined() && !days.isNull()) engineInput.days = interestText(days);
-  engineInput.startDate = interestText(input["startDate"]);
-  engineInput.endDate = interestText(input["endDate"]);
+  engineInput.principal = textArgument(input["principal"]);
+  engineInput.rate = textArgument(input["rate"]);
+  engineInput.basis = numberField(input["basis"]);
+  if (!days.isUndefined() && !days.isNull()) engineInput.days = textArgument(days);
+  engineInput.startDate = textArgument(input["startDate"]);
+  engineInput.endDate = textArgument(input["endDate"]);
   return resultJs(tallyfold::computeInterest(engineInput), [](val& out, const tallyfold::SimpleInterest& interest) {
     out.set("principal", interest.principal);
     out.set("ratePercent", interest.ratePercent);
@@ -1005,32 +987,16 @@ val computeInterestJs(const val& record) {
 }
 
 val parseLoanMonthsJs(const val& text) {
-  return optionalWhole(tallyfold::parseLoanMonths(interestText(text)));
-}
-
-// Rows cross as value objects (registered below): one conversion per row instead
-// of one call per property, which keeps a 1 200-row schedule quick.
-template <class Row>
-val rowsJs(const std::vector<Row>& rows) {
-  val out = val::array();
-  for (std::size_t i = 0; i < rows.size(); ++i) out.set(i, rows[i]);
-  return out;
+  return optionalWhole(tallyfold::parseLoanMonths(textArgument(text)));
 }
 
 // The rows as a schedule gave them to the page.
 std::vector<tallyfold::ScheduleRow> scheduleOf(const val& rows) {
-  std::vector<tallyfold::ScheduleRow> schedule;
-  if (!rows.isArray()) return schedule;
-  const auto count = rows["length"].as<std::size_t>();
-  schedule.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    // Field by field: a value-object conversion would throw on a row missing a field.
-    const val row = interestRecord(rows[i]);
-    schedule.push_back({interestWhole(row["period"]), interestNumber(row["payment"]),
-                        interestNumber(row["principal"]), interestNumber(row["interest"]),
-                        interestNumber(row["balance"])});
-  }
-  return schedule;
+  return rowsArgument<tallyfold::ScheduleRow>(rows, [](const val& row) {
+    return tallyfold::ScheduleRow{wholeField(row["period"]), numberField(row["payment"]),
+                                  numberField(row["principal"]), numberField(row["interest"]),
+                                  numberField(row["balance"])};
+  });
 }
 
 val loanResultJs(const Result<tallyfold::LoanPlan>& result) {
@@ -1045,18 +1011,18 @@ val loanResultJs(const Result<tallyfold::LoanPlan>& result) {
     if (plan.lastPayment) out.set("lastPayment", *plan.lastPayment);
     out.set("totalPayment", plan.totalPayment);
     out.set("totalInterest", plan.totalInterest);
-    out.set("schedule", rowsJs(plan.schedule));
+    out.set("schedule", arrayJs(plan.schedule));
   });
 }
 
 val equalPaymentScheduleJs(const val& principal, const val& rate, const val& months) {
-  return loanResultJs(tallyfold::equalPaymentSchedule(interestText(principal), interestText(rate),
-                                                      interestText(months)));
+  return loanResultJs(tallyfold::equalPaymentSchedule(textArgument(principal), textArgument(rate),
+                                                      textArgument(months)));
 }
 
 val equalPrincipalScheduleJs(const val& principal, const val& rate, const val& months) {
   return loanResultJs(tallyfold::equalPrincipalSchedule(
-      interestText(principal), interestText(rate), interestText(months)));
+      textArgument(principal), textArgument(rate), textArgument(months)));
 }
 
 val scheduleTotalsJs(const val& schedule) {
@@ -1071,21 +1037,13 @@ std::string scheduleToTsvJs(const val& schedule) {
   return tallyfold::scheduleToTsv(scheduleOf(schedule));
 }
 
-// A list field as the views pass it; anything but an array reads as an empty list.
-std::size_t listLength(const val& list) {
-  return list.isArray() ? list["length"].as<std::size_t>() : 0;
-}
-
+// The events as the view passes them; anything but an array reads as none.
 std::vector<tallyfold::LoanEventText> loanEventsOf(const val& list) {
-  std::vector<tallyfold::LoanEventText> events;
-  const std::size_t count = listLength(list);
-  events.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const val event = interestRecord(list[i]);
-    events.push_back({interestText(event["kind"]), interestText(event["period"]), interestText(event["amount"]),
-                      interestText(event["option"]), interestText(event["rate"])});
-  }
-  return events;
+  return rowsArgument<tallyfold::LoanEventText>(list, [](const val& event) {
+    return tallyfold::LoanEventText{textArgument(event["kind"]), textArgument(event["period"]),
+                                    textArgument(event["amount"]), textArgument(event["option"]),
+                                    textArgument(event["rate"])};
+  });
 }
 
 const char* prepaymentOptionName(tallyfold::PrepaymentOption option) {
@@ -1093,9 +1051,7 @@ const char* prepaymentOptionName(tallyfold::PrepaymentOption option) {
 }
 
 val loanEventsJs(const std::vector<tallyfold::LoanEventOutcome>& events) {
-  val out = val::array();
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    const tallyfold::LoanEventOutcome& event = events[i];
+  return arrayJs(events, [](const tallyfold::LoanEventOutcome& event) {
     val item = val::object();
     item.set("event", event.event);
     const bool prepayment = event.kind == tallyfold::LoanEventKind::prepayment;
@@ -1110,15 +1066,12 @@ val loanEventsJs(const std::vector<tallyfold::LoanEventOutcome>& events) {
     }
     item.set("paymentAfter", event.paymentAfter);
     item.set("lastPeriodAfter", event.lastPeriodAfter);
-    out.set(i, item);
-  }
-  return out;
+    return item;
+  });
 }
 
 val loanTableJs(const tallyfold::LoanTable& table) {
-  val marks = val::array();
-  for (std::size_t i = 0; i < table.marks.size(); ++i) {
-    const tallyfold::LoanLineMark& mark = table.marks[i];
+  val marks = arrayJs(table.marks, [](const tallyfold::LoanLineMark& mark) {
     val item = val::object();
     item.set("line", mark.line);
     switch (mark.kind) {
@@ -1135,8 +1088,8 @@ val loanTableJs(const tallyfold::LoanTable& table) {
         item.set("ratePercent", mark.ratePercent);
         break;
     }
-    marks.set(i, item);
-  }
+    return item;
+  });
   val out = val::object();
   out.set("text", table.text);
   out.set("marks", marks);
@@ -1147,11 +1100,11 @@ val loanTableJs(const tallyfold::LoanTable& table) {
 // option, rate}]}; missing fields are empty. A failure of an event also carries
 // `event`, its place in the list from 1, so the view can name it.
 val computeLoanJs(const val& record) {
-  const val input = interestRecord(record);
+  const val input = recordArgument(record);
   int failedEvent = 0;
   const Result<tallyfold::LoanOutcome> result = tallyfold::computeLoan(
-      {interestText(input["mode"]), interestText(input["principal"]), interestText(input["rate"]),
-       interestText(input["months"]), interestText(input["firstDate"]), loanEventsOf(input["events"])},
+      {textArgument(input["mode"]), textArgument(input["principal"]), textArgument(input["rate"]),
+       textArgument(input["months"]), textArgument(input["firstDate"]), loanEventsOf(input["events"])},
       failedEvent);
   if (!result) {
     val out = failureJs(result.error());
@@ -1172,9 +1125,9 @@ val computeLoanJs(const val& record) {
     out.set("totalInterest", plan.totalInterest);
     out.set("totalPrincipal", loan.totalPrincipal);
     out.set("interestSharePercent", loan.interestSharePercent);
-    out.set("schedule", rowsJs(plan.schedule));
+    out.set("schedule", arrayJs(plan.schedule));
     out.set("firstDate", loan.firstDate ? val(tallyfold::formatYmd(*loan.firstDate)) : val::null());
-    out.set("years", rowsJs(loan.years));
+    out.set("years", arrayJs(loan.years));
     out.set("events", loanEventsJs(loan.events));
     out.set("totalPrepaid", loan.totalPrepaid);
     out.set("interestSaved", loan.interestSaved);
@@ -1201,20 +1154,20 @@ val yearMonthJs(const std::optional<tallyfold::YearMonth>& month) {
 }
 
 val parseUsefulYearsJs(const val& text) {
-  return optionalWhole(tallyfold::parseUsefulYears(interestText(text)));
+  return optionalWhole(tallyfold::parseUsefulYears(textArgument(text)));
 }
 
 // `input` is {cost, salvage, years, method, startMonth}; a missing salvage is empty,
 // that is no salvage, a missing method straight line, a missing start month none.
 val computeDepreciationJs(const val& record) {
-  const val input = interestRecord(record);
-  return resultJs(tallyfold::computeDepreciation({interestText(input["cost"]), interestText(input["salvage"]),
-                                                   interestText(input["years"]), interestText(input["method"]),
-                                                   interestText(input["startMonth"])}),
+  const val input = recordArgument(record);
+  return resultJs(tallyfold::computeDepreciation({textArgument(input["cost"]), textArgument(input["salvage"]),
+                                                   textArgument(input["years"]), textArgument(input["method"]),
+                                                   textArgument(input["startMonth"])}),
                   [](val& out, const tallyfold::Depreciation& depreciation) {
                     out.set("method", std::string(depreciationMethodName(depreciation.method)));
                     out.set("startMonth", yearMonthJs(depreciation.startMonth));
-                    out.set("yearly", rowsJs(depreciation.yearly));
+                    out.set("yearly", arrayJs(depreciation.yearly));
                     const tallyfold::DepreciationTables tables = tallyfold::depreciationTables(depreciation);
                     val copied = val::object();
                     copied.set("years", tables.years);
@@ -1227,67 +1180,45 @@ val computeDepreciationJs(const val& record) {
                     out.set("depreciable", depreciation.depreciable);
                     out.set("annual", depreciation.annual);
                     out.set("monthly", depreciation.monthly);
-                    out.set("schedule", rowsJs(depreciation.schedule));
+                    out.set("schedule", arrayJs(depreciation.schedule));
                   });
 }
 
 // The rows as computeDepreciation gave them to the page, read field by field like a schedule's.
 std::string depreciationScheduleTextJs(const val& rows) {
-  std::vector<tallyfold::DepreciationRow> schedule;
-  if (rows.isArray()) {
-    const auto count = rows["length"].as<std::size_t>();
-    schedule.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      const val row = interestRecord(rows[i]);
-      schedule.push_back({interestWhole(row["period"]), interestWhole(row["year"]),
-                          interestWhole(row["month"]), interestNumber(row["amount"]),
-                          interestNumber(row["accumulated"]), interestNumber(row["bookValue"])});
-    }
-  }
-  return tallyfold::depreciationScheduleText(schedule);
+  return tallyfold::depreciationScheduleText(rowsArgument<tallyfold::DepreciationRow>(rows, [](const val& row) {
+    return tallyfold::DepreciationRow{wholeField(row["period"]), wholeField(row["year"]),
+                                      wholeField(row["month"]), numberField(row["amount"]),
+                                      numberField(row["accumulated"]), numberField(row["bookValue"])};
+  }));
 }
 
-val parseWeightJs(const val& text) { return optionalNumber(tallyfold::parseWeight(interestText(text))); }
+val parseWeightJs(const val& text) { return optionalNumber(tallyfold::parseWeight(textArgument(text))); }
 
 val allocateByWeightsJs(const val& total, const val& weights) {
-  return resultJs(tallyfold::allocateByWeights(interestText(total), interestText(weights)),
+  return resultJs(tallyfold::allocateByWeights(textArgument(total), textArgument(weights)),
                   [](val& out, const tallyfold::Allocation& allocation) {
                     out.set("weightSum", allocation.weightSum);
                     out.set("sumShares", allocation.sumShares);
-                    out.set("rows", rowsJs(allocation.rows));
-                    val skipped = val::array();
-                    for (std::size_t i = 0; i < allocation.skippedLines.size(); ++i) {
-                      skipped.set(i, allocation.skippedLines[i]);
-                    }
-                    out.set("skippedLines", skipped);
-                    out.set("roundingRemainder", allocation.roundingRemainder
-                                                     ? val(*allocation.roundingRemainder)
-                                                     : val::null());
+                    out.set("rows", arrayJs(allocation.rows));
+                    out.set("skippedLines", arrayJs(allocation.skippedLines));
+                    out.set("roundingRemainder", optionalNumber(allocation.roundingRemainder));
                   });
 }
 
 // The result as allocateByWeights gave it to the page. The input texts are not
 // copied, so they are not carried back.
 std::string allocationToTsvJs(const val& record) {
-  const val result = interestRecord(record);
+  const val result = recordArgument(record);
   tallyfold::Allocation engineResult;
-  engineResult.weightSum = interestNumber(result["weightSum"]);
-  engineResult.sumShares = interestNumber(result["sumShares"]);
-  const val rows = result["rows"];
-  if (rows.isArray()) {
-    const auto count = rows["length"].as<std::size_t>();
-    engineResult.rows.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      const val row = interestRecord(rows[i]);
-      engineResult.rows.push_back({interestWhole(row["line"]), {}, interestNumber(row["weight"]),
-                                   interestNumber(row["share"]), interestNumber(row["ratio"])});
-    }
-  }
-  const val skipped = result["skippedLines"];
-  if (skipped.isArray()) {
-    const auto count = skipped["length"].as<std::size_t>();
-    for (std::size_t i = 0; i < count; ++i) engineResult.skippedLines.push_back(interestWhole(skipped[i]));
-  }
+  engineResult.weightSum = numberField(result["weightSum"]);
+  engineResult.sumShares = numberField(result["sumShares"]);
+  engineResult.rows = rowsArgument<tallyfold::AllocationRow>(result["rows"], [](const val& row) {
+    return tallyfold::AllocationRow{wholeField(row["line"]), {}, numberField(row["weight"]),
+                                    numberField(row["share"]), numberField(row["ratio"])};
+  });
+  engineResult.skippedLines =
+      listArgument<int>(result["skippedLines"], [](const val& line) { return wholeField(line); });
   return tallyfold::allocationToTsv(engineResult);
 }
 
@@ -1378,19 +1309,6 @@ EMSCRIPTEN_BINDINGS(calendar_ui) {
 
 namespace {
 
-// A text argument as the import card passes it; missing (undefined or null) is empty.
-std::string noticeArgument(const val& value) {
-  if (value.isUndefined() || value.isNull()) return {};
-  if (value.isString()) return value.as<std::string>();
-  return val::global("String")(value).as<std::string>();
-}
-
-val stringsJs(const std::vector<std::string>& texts) {
-  val out = val::array();
-  for (std::size_t i = 0; i < texts.size(); ++i) out.set(i, texts[i]);
-  return out;
-}
-
 val importedDayJs(const tallyfold::ImportedDay& day) {
   val out = val::object();
   out.set("ymd", tallyfold::formatYmd(day.record.day));
@@ -1422,42 +1340,33 @@ val noticeWarningJs(const tallyfold::NoticeLineWarning& warning) {
 // storedText}, or {ok: false, error, lines: [{line, text, reason}]}.
 val prepareHolidayImportJs(const HolidayStore& store, const val& text, const val& yearField) {
   const tallyfold::HolidayImport import = tallyfold::prepareHolidayImport(
-      store.table(), noticeArgument(text), tallyfold::readNoticeYearField(noticeArgument(yearField)));
+      store.table(), textArgument(text), tallyfold::readNoticeYearField(textArgument(yearField)));
   val out = val::object();
   if (!import.notice.error.empty()) {
     out.set("ok", false);
     out.set("error", std::string(import.notice.error));
-    val lines = val::array();
-    for (std::size_t i = 0; i < import.notice.errors.size(); ++i) {
-      const tallyfold::NoticeLineError& error = import.notice.errors[i];
-      val line = val::object();
-      line.set("line", error.line);
-      line.set("text", error.text);
-      line.set("reason", std::string(error.reason));
-      lines.set(i, line);
-    }
-    out.set("lines", lines);
+    out.set("lines", arrayJs(import.notice.errors, [](const tallyfold::NoticeLineError& error) {
+              val line = val::object();
+              line.set("line", error.line);
+              line.set("text", error.text);
+              line.set("reason", std::string(error.reason));
+              return line;
+            }));
     return out;
   }
   out.set("ok", true);
   out.set("year", import.notice.year);
   out.set("yearFromTitle", import.notice.yearFromTitle);
   out.set("replacesYear", import.replacesYear);
-  val days = val::array();
-  for (std::size_t i = 0; i < import.days.size(); ++i) days.set(i, importedDayJs(import.days[i]));
-  out.set("days", days);
-  val lineWarnings = val::array();
-  for (std::size_t i = 0; i < import.notice.warnings.size(); ++i) {
-    lineWarnings.set(i, noticeWarningJs(import.notice.warnings[i]));
-  }
-  out.set("lineWarnings", lineWarnings);
+  out.set("days", arrayJs(import.days, importedDayJs));
+  out.set("lineWarnings", arrayJs(import.notice.warnings, noticeWarningJs));
   out.set("storedText", import.tableText);
   return out;
 }
 
 // True when the text is a table of whole records and is now in force.
 bool replaceHolidayTableJs(HolidayStore& store, const val& text) {
-  auto table = tallyfold::HolidayTable::fromReplacement(noticeArgument(text));
+  auto table = tallyfold::HolidayTable::fromReplacement(textArgument(text));
   if (!table) return false;
   store.replaceTable(std::move(*table));
   return true;
@@ -1467,16 +1376,16 @@ void restoreBuiltinHolidayTableJs(HolidayStore& store) { store.restoreBuiltinTab
 
 // The years the table in force holds beyond (or instead of) the built-in table's, as runs.
 val importedHolidayYearsJs(const HolidayStore& store) {
-  return stringsJs(tallyfold::yearRuns(tallyfold::importedYears(store.table())));
+  return arrayJs(tallyfold::yearRuns(tallyfold::importedYears(store.table())));
 }
 
 // The years from one date key to the other that no table covers, as runs; [] when
 // either key is not a date.
 val uncoveredHolidayYearsJs(const HolidayStore& store, const val& from, const val& to) {
-  const auto a = tallyfold::parseYmd(noticeArgument(from));
-  const auto b = tallyfold::parseYmd(noticeArgument(to));
+  const auto a = tallyfold::parseYmd(textArgument(from));
+  const auto b = tallyfold::parseYmd(textArgument(to));
   if (!a || !b) return val::array();
-  return stringsJs(tallyfold::yearRuns(tallyfold::uncoveredYears(store.table(), *a, *b)));
+  return arrayJs(tallyfold::yearRuns(tallyfold::uncoveredYears(store.table(), *a, *b)));
 }
 
 }  // namespace
@@ -1500,7 +1409,7 @@ bool holidayYearMissingJs(const tallyfold::HolidayStore& store, int year) {
 val uncoveredHolidayYearsAheadJs(const tallyfold::HolidayStore& store, int year, int month, int day) {
   const tallyfold::CivilDate today{year, month, day};
   if (!tallyfold::isValidCivilDate(today)) return val::array();
-  return stringsJs(tallyfold::yearRuns(tallyfold::uncoveredYearsAhead(store.table(), today)));
+  return arrayJs(tallyfold::yearRuns(tallyfold::uncoveredYearsAhead(store.table(), today)));
 }
 
 // The days the user has marked, for the settings to name what clearing them removes.

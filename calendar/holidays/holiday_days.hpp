@@ -1,0 +1,27 @@
+#pragma once
+// What the month grids and the override editor show of a run of days, in one call.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar/holidays/civil_day.hpp"
+#include "calendar/holidays/holiday_store.hpp"
+
+namespace tallyfold {
+
+// The most days one call describes: a month grid needs 42.
+inline constexpr int maxDescribedDays = 1000;
+
+struct HolidayDay {
+  std::string ymd;  // the date key
+  int weekday = 0;  // 0 = Sunday
+  std::optional<HolidayInfo> holiday;
+  std::optional<OverrideMode> override;
+  bool isWorkday = false;
+};
+
+// `count` days from `first` on (none below 0, at most maxDescribedDays), stopping at
+// the last day isValidCivilDate accepts; none when `first` is not such a day.
+std::vector<HolidayDay> holidayDays(const HolidayStore& store, CivilDate first, int count);
+
+}  // namespace tallyfold
