@@ -35,5 +35,5 @@ document.documentElement.dataset.engineCheck = engine.plainNumberText(0.1 + 0.2)
 // for it, and a picker that cannot load leaves the fields plain.
 import('/assets/calendar/ui/date-picker.js')
   .then(({ initDatePickers }) => initDatePickers())
-  .catch(() => {});
+  .catch((error) => console.error('The date picker did not load:', error));
 document.documentElement.dataset.ready = '1';

@@ -1,13 +1,9 @@
 // The binding shared by the one-field tools: compute on Enter or on demand, clear on
 // Escape or Clear, copy what the result area shows.
 import { copyText } from './clipboard.js';
-import { setText } from './dom-text.js';
+import { byId, setText } from './dom-text.js';
 
 const RESULT_OK = 'tallyfold-result-ok';
-
-function byId(id) {
-  return id ? document.getElementById(id) : null;
-}
 
 /**
  * Binds a one-field tool by element ids and returns { run }. `compute(text)` gives a

@@ -46,7 +46,8 @@ export function ensureToolLoaded(viewId) {
       await init();
       initialisedTools[viewId] = true;
     })()
-      .catch(() => {})
+      // The view stays unbound and the next visit tries again; the console keeps the cause.
+      .catch((error) => console.error(`The ${viewId} tool did not load:`, error))
       .finally(() => loadsUnderWay.delete(viewId));
     loadsUnderWay.set(viewId, load);
   }

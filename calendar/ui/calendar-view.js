@@ -2,18 +2,16 @@
 // coming public holidays, redrawn on every move, language change and holiday change.
 import { engine } from '/assets/shell/engine.js';
 import {
-  fillMetaRows, setText, textElement, translate, translateCount,
+  byId, fillMetaRows, setText, textElement, translate, translateCount,
 } from '/assets/shell/helpers.js';
 import {
   formatYmd, getUpcomingHolidays, hasOverrides, holidayYearMissing, parseYmd, todayParts,
   uncoveredHolidayYearsAhead,
 } from '/assets/calendar/holidays/holidays.js';
-import { buildDayMeta, formatMonthTitle, getWeekdayLabels, renderMonthGrid } from './month-grid.js';
+import { buildDayMeta, renderMonthGrid, renderMonthHeading, stepMonth } from './month-grid.js';
 import {
   dateKeyText, dayName, holidayText, lunarDateText, solarDateText, weekdayText,
 } from './day-text.js';
-
-const byId = (id) => document.getElementById(id);
 
 // The selected day is kept as numbers too: the key of a year below 1000 is not
 // four digits long, so it would not parse back.
@@ -53,14 +51,6 @@ function renderDetail() {
   body.replaceChildren(list);
 }
 
-// Navigation stops at January of year 1 and December 9999, the months the engine can build.
-function renderNavigation() {
-  const prev = byId('calendarPrev');
-  const next = byId('calendarNext');
-  if (prev) prev.disabled = engine.solarMonthNext(state.year, state.month, -1) === null;
-  if (next) next.disabled = engine.solarMonthNext(state.year, state.month, 1) === null;
-}
-
 // A month without holiday marks reads as a month without holidays unless it says why.
 function renderCoverage() {
   const line = byId('calendarCoverage');
@@ -75,9 +65,8 @@ function renderView() {
   const title = byId('calendarTitle');
   const weekdays = byId('calendarWeekdays');
   if (!grid || !title || !weekdays) return;
-  setText(title, formatMonthTitle(state.year, state.month));
+  renderMonthHeading({ title, weekdays, prev: byId('calendarPrev'), next: byId('calendarNext') }, state.year, state.month);
   renderCoverage();
-  weekdays.replaceChildren(...getWeekdayLabels().map((label) => textElement('span', '', label)));
   renderMonthGrid(grid, {
     year: state.year,
     month: state.month,
@@ -92,7 +81,6 @@ function renderView() {
       renderView();
     },
   });
-  renderNavigation();
   renderDetail();
 }
 
@@ -148,11 +136,7 @@ function renderHolidayLabel() {
 }
 
 function moveMonth(delta) {
-  const target = engine.solarMonthNext(state.year, state.month, delta);
-  if (!target) return;
-  state.year = target.year;
-  state.month = target.month;
-  renderView();
+  if (stepMonth(state, delta)) renderView();
 }
 
 /** Binds the calendar view; called once, on the view's first visit. */

@@ -5,7 +5,7 @@ import { engine } from '/assets/shell/engine.js';
 import { setText, textElement, translate } from '/assets/shell/helpers.js';
 import { formatYmd, parseYmd, todayParts } from '/assets/calendar/holidays/holidays.js';
 import {
-  buildDayMeta, focusMonthGrid, formatMonthTitle, getWeekdayLabels, renderMonthGrid,
+  buildDayMeta, focusMonthGrid, renderMonthGrid, renderMonthHeading, stepMonth,
 } from './month-grid.js';
 import {
   dayName, holidayText, lunarDateText, solarDateText, weekdayText,
@@ -57,14 +57,13 @@ function select({ year, month, day }) {
 }
 
 function renderLabels() {
-  picker.weekdays.replaceChildren(...getWeekdayLabels().map((label) => textElement('span', '', label)));
   setText(picker.today, translate('calToday'));
   setText(picker.cancel, translate('calPickerCancel'));
   setText(picker.confirm, translate('calPickerConfirm'));
 }
 
 function renderMonth() {
-  setText(picker.title, formatMonthTitle(state.year, state.month));
+  renderMonthHeading(picker, state.year, state.month);
   renderMonthGrid(picker.grid, {
     year: state.year,
     month: state.month,
@@ -85,9 +84,6 @@ function renderMonth() {
       renderMonth();
     },
   });
-  // The engine builds no month before January of year 1 or after December 9999.
-  picker.prev.disabled = engine.solarMonthNext(state.year, state.month, -1) === null;
-  picker.next.disabled = engine.solarMonthNext(state.year, state.month, 1) === null;
 }
 
 // Moving between months leaves the labels and the selection's detail as they are.
@@ -98,11 +94,7 @@ function render() {
 }
 
 function moveMonth(delta) {
-  const target = engine.solarMonthNext(state.year, state.month, delta);
-  if (!target) return;
-  state.year = target.year;
-  state.month = target.month;
-  renderMonth();
+  if (stepMonth(state, delta)) renderMonth();
 }
 
 function goToToday() {

@@ -2,12 +2,10 @@
 // Preview lists every day the notice gives, Apply puts that year in force (after a
 // confirmation when it replaces a year already covered). Nothing changes while any
 // numbered line of the notice does not read.
-import { fillTableBody, setText, showToast, textElement, translate } from '/assets/shell/helpers.js';
+import { byId, fillTableBody, setText, showToast, textElement, translate } from '/assets/shell/helpers.js';
 import { applyHolidayNotice, previewHolidayNotice } from '/assets/calendar/holidays/holidays.js';
 import { getWeekdayLabels } from './month-grid.js';
 import { dayName } from './day-text.js';
-
-const byId = (id) => document.getElementById(id);
 
 const failureKeys = Object.freeze({
   emptyText: 'settingsImportErrEmpty',

@@ -2,7 +2,7 @@
 // what a day shows (DayMeta), one month of day buttons, the month title and the
 // weekday header. Every date and name comes from the engine and the holiday store.
 import { engine } from '/assets/shell/engine.js';
-import { getLocale, textElement, translate } from '/assets/shell/helpers.js';
+import { getLocale, setText, textElement, translate } from '/assets/shell/helpers.js';
 import { formatYmd, getHolidayInfo, getMonthGrid, todayParts } from '/assets/calendar/holidays/holidays.js';
 import { CHINESE_WEEKDAYS, ENGLISH_WEEKDAYS, lunarCellText } from './day-text.js';
 
@@ -23,6 +23,27 @@ export function formatMonthTitle(year, month) {
   const firstDay = new Date(0);
   firstDay.setUTCFullYear(year, month - 1, 1);
   return `${englishMonthName.format(firstDay)} ${year}`;
+}
+
+/**
+ * Draws what sits above a month grid: the title, the weekday labels and the pager, whose
+ * buttons stop at January of year 1 and December 9999, the months the engine builds.
+ * Each part ({ title, weekdays, prev, next }) may be left out.
+ */
+export function renderMonthHeading({ title, weekdays, prev, next }, year, month) {
+  setText(title, formatMonthTitle(year, month));
+  weekdays?.replaceChildren(...getWeekdayLabels().map((label) => textElement('span', '', label)));
+  if (prev) prev.disabled = engine.solarMonthNext(year, month, -1) === null;
+  if (next) next.disabled = engine.solarMonthNext(year, month, 1) === null;
+}
+
+/** Moves `state` ({ year, month }) `delta` months on; false, and no move, past the months the engine builds. */
+export function stepMonth(state, delta) {
+  const target = engine.solarMonthNext(state.year, state.month, delta);
+  if (!target) return false;
+  state.year = target.year;
+  state.month = target.month;
+  return true;
 }
 
 /**

@@ -1,16 +1,14 @@
 // The holiday settings view: which holiday data is in force, clearing the user's marks
 // and removing an imported arrangement (each after a confirmation that names what goes),
 // and a month grid on which the user marks days off and workdays of their own.
-import { engine } from '/assets/shell/engine.js';
-import { setText, showToast, textElement, translate, translateCount } from '/assets/shell/helpers.js';
+import { byId, setText, showToast, textElement, translate, translateCount } from '/assets/shell/helpers.js';
 import {
   builtinHolidayYears, clearOverrides, getOverride, getStoredOverridesState, importedHolidayYears, overrideCount,
   parseYmd, removeImportedHolidays, setOverride, todayParts,
 } from '/assets/calendar/holidays/holidays.js';
 import { initHolidayImport } from './holiday-import-view.js';
-import { formatMonthTitle, getWeekdayLabels, renderMonthGrid } from './month-grid.js';
+import { renderMonthGrid, renderMonthHeading, stepMonth } from './month-grid.js';
 
-const byId = (id) => document.getElementById(id);
 const modeButtons = () => document.querySelectorAll('#view-settings [data-holiday-mode]');
 const userMarkClass = { rest: 'is-user-rest', work: 'is-user-work' };
 
@@ -128,20 +126,13 @@ function markUserDays(grid) {
   }
 }
 
-function renderNavigation() {
-  const prev = byId('settingsHolidayPrev');
-  const next = byId('settingsHolidayNext');
-  if (prev) prev.disabled = engine.solarMonthNext(state.year, state.month, -1) === null;
-  if (next) next.disabled = engine.solarMonthNext(state.year, state.month, 1) === null;
-}
-
 function renderGrid() {
   const grid = byId('settingsHolidayGrid');
   const title = byId('settingsHolidayTitle');
   const weekdays = byId('settingsHolidayWeekdays');
   if (!grid || !title || !weekdays) return;
-  setText(title, formatMonthTitle(state.year, state.month));
-  weekdays.replaceChildren(...getWeekdayLabels().map((label) => textElement('span', '', label)));
+  const pager = { prev: byId('settingsHolidayPrev'), next: byId('settingsHolidayNext') };
+  renderMonthHeading({ title, weekdays, ...pager }, state.year, state.month);
   renderMonthGrid(grid, {
     year: state.year,
     month: state.month,
@@ -153,15 +144,10 @@ function renderGrid() {
     },
   });
   markUserDays(grid);
-  renderNavigation();
 }
 
 function moveMonth(delta) {
-  const target = engine.solarMonthNext(state.year, state.month, delta);
-  if (!target) return;
-  state.year = target.year;
-  state.month = target.month;
-  renderGrid();
+  if (stepMonth(state, delta)) renderGrid();
 }
 
 function showToday() {

@@ -163,6 +163,10 @@ test('a module that fails to load leaves the view unbound until the next visit',
 
 test('an init function that fails runs again on the next visit, without a second fetch', async (t) => {
   const page = await openPage(t);
+  const logged = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') logged.push(message.text());
+  });
   let fetches = 0;
   await page.route('**/assets/tools/amount/rmb-view.js', (route) => {
     fetches += 1;
@@ -184,4 +188,7 @@ test('an init function that fails runs again on the next visit, without a second
   assert.equal(await page.evaluate(() => window.rmbInitCalls), 2);
   assert.equal(fetches, 1);
   assert.deepEqual(page.errors, []);
+  // The failure is not swallowed: the console names the tool and the cause.
+  assert.equal(logged.length, 1);
+  assert.match(logged[0], /^The rmb tool did not load: Error: not yet/);
 });

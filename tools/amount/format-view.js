@@ -1,7 +1,7 @@
 // Amount formatting: thousands grouping or stripping for one amount, and a pasted
 // column converted in one engine call and drawn as one table.
 import { engine } from '/assets/shell/engine.js';
-import { copyText, errorText, fillTableBody, setText, showToast, translate } from '/assets/shell/helpers.js';
+import { byId, copyText, errorText, fillTableBody, setText, showToast, translate } from '/assets/shell/helpers.js';
 import { bindExportMenu, headerTexts, typedSheet } from '/assets/shell/table-export.js';
 import { STRIP_ERRORS, THOUSANDS_ERRORS, UPPERCASE_ERRORS } from '/assets/tools/amount/amount-errors.js';
 
@@ -10,7 +10,6 @@ const DEFAULT_DIGITS = 2;
 
 /** Binds the view's controls; called once, on the view's first visit. */
 export function initFormat() {
-  const byId = (id) => document.getElementById(id);
   const tabs = document.querySelectorAll('#view-format [data-format-mode]');
   const singleCard = byId('formatSingle');
   const batchCard = byId('formatBatch');

@@ -1,14 +1,13 @@
 // The reverse check: uppercase text read back into a number, and checked against an
 // optional reference amount. The verdict's wording tells which field was edited last.
 import { engine } from '/assets/shell/engine.js';
-import { copyText, errorText, setText, translate } from '/assets/shell/helpers.js';
+import { byId, copyText, errorText, setText, translate } from '/assets/shell/helpers.js';
 import { READER_ERRORS } from '/assets/tools/amount/amount-errors.js';
 
 const RESULT_OK = 'tallyfold-result-ok';
 
 /** Binds the view's controls; called once, on the view's first visit. */
 export function initRmbReverse() {
-  const byId = (id) => document.getElementById(id);
   const amountInput = byId('rmbRevAmount');
   const uppercaseInput = byId('rmbRevInput');
   const resultArea = byId('rmbRevResult');

@@ -2,7 +2,7 @@
 // with the last row taking the difference; a table with a total row and a TSV copy.
 import { engine } from '/assets/shell/engine.js';
 import {
-  bindErrorLine, copyText, fillTableBody, setText, showToast, translate,
+  byId, bindErrorLine, copyText, fillTableBody, setText, showToast, translate,
 } from '/assets/shell/helpers.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 import { bindExportMenu, headerTexts, typedSheet } from '/assets/shell/table-export.js';
@@ -14,7 +14,6 @@ const ERROR_KEYS = Object.freeze({
   zeroWeightSum: 'allocErrZeroSum',
 });
 
-const byId = (id) => document.getElementById(id);
 const highlight = 'tallyfold-highlight';
 
 // The copy text holds a header, one line per pasted line (a row's line, weight, ratio

@@ -3,7 +3,7 @@
 // value as a line, the amounts copied as one line and the two tables copied together.
 import { engine } from '/assets/shell/engine.js';
 import {
-  bindErrorLine, copyText, fillMetaRows, fillTableBody, showToast, translate,
+  byId, bindErrorLine, copyText, fillMetaRows, fillTableBody, showToast, translate,
 } from '/assets/shell/helpers.js';
 import { clearChart, lineChart } from '/assets/shell/charts.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
@@ -23,7 +23,6 @@ const METHOD_KEYS = Object.freeze({
   sumOfYearsDigits: 'deprMethodSumOfYearsDigits',
 });
 
-const byId = (id) => document.getElementById(id);
 const money = (value) => engine.formatFixed(value, 2);
 const highlight = 'tallyfold-highlight';
 

@@ -2,7 +2,7 @@
 // result and a one-line copy.
 import { engine } from '/assets/shell/engine.js';
 import {
-  bindErrorLine, copyText, fillMetaRows, showRateNote, showToast, translate,
+  byId, bindErrorLine, copyText, fillMetaRows, showRateNote, showToast, translate,
 } from '/assets/shell/helpers.js';
 
 const ERROR_KEYS = Object.freeze({
@@ -12,7 +12,6 @@ const ERROR_KEYS = Object.freeze({
   invalidDays: 'errInvalidDays',
 });
 
-const byId = (id) => document.getElementById(id);
 const money = (value) => engine.formatFixed(value, 2);
 const plain = (value) => engine.plainNumberText(value);
 

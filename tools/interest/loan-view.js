@@ -3,7 +3,7 @@
 // and a subtotal after each year, and the table copied as tab-separated text.
 import { engine } from '/assets/shell/engine.js';
 import {
-  bindErrorLine, copyText, errorText, fillMetaRows, fillTableBody, setText, showRateNote, showToast, textElement,
+  byId, bindErrorLine, copyText, errorText, fillMetaRows, fillTableBody, setText, showRateNote, showToast, textElement,
   translate,
 } from '/assets/shell/helpers.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
@@ -25,7 +25,6 @@ const EVENT_ERROR_KEYS = Object.freeze({
   invalidRate: 'errInvalidRate',
 });
 
-const byId = (id) => document.getElementById(id);
 const money = (value) => engine.formatFixed(value, 2);
 const highlight = 'tallyfold-highlight';
 

@@ -2,7 +2,7 @@
 // when a smaller bonus would leave the employee more, and, with the year's salary, the
 // bonus taxed on its own against the bonus added to the salary.
 import { engine } from '/assets/shell/engine.js';
-import { copyText, errorText, fillMetaRows, setText, translate } from '/assets/shell/helpers.js';
+import { byId, copyText, errorText, fillMetaRows, setText, translate } from '/assets/shell/helpers.js';
 
 const ERROR_KEYS = Object.freeze({
   invalidBonus: 'iitErrBonus',
@@ -17,8 +17,6 @@ const VERDICT_KEYS = Object.freeze({
   combined: 'iitCompareCombinedLower',
   equal: 'iitCompareEqual',
 });
-
-const byId = (id) => document.getElementById(id);
 
 const money = (value) => engine.formatFixed(value, 2);
 

@@ -2,7 +2,7 @@
 // whole year beside it, the year-end bonus, and one-off payments, one tab each.
 import { engine } from '/assets/shell/engine.js';
 import {
-  copyText, errorText, fillMetaRows, fillTableBody, getLocale, setText, showToast, translate,
+  byId, copyText, errorText, fillMetaRows, fillTableBody, getLocale, setText, showToast, translate,
 } from '/assets/shell/helpers.js';
 import { bindExportMenu, headerTexts, typedSheet } from '/assets/shell/table-export.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
@@ -25,8 +25,6 @@ const ENGLISH_MONTHS = Object.freeze(Array.from({ length: 12 }, (unused, index) 
 function monthName(month) {
   return translate('iitMonthName', getLocale() === 'en' ? ENGLISH_MONTHS[month - 1] : month);
 }
-
-const byId = (id) => document.getElementById(id);
 
 const money = (value) => engine.formatFixed(value, 2);
 const percent = (value) => `${engine.plainNumberText(value)}%`;

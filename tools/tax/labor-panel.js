@@ -2,14 +2,12 @@
 // for labour services, authorship or royalties, or from a pasted column of payments.
 import { engine } from '/assets/shell/engine.js';
 import {
-  chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showToast, translate,
+  byId, chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showToast, translate,
 } from '/assets/shell/helpers.js';
 import { bindExportMenu, typedSheet } from '/assets/shell/table-export.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 
 const ERROR_KEYS = Object.freeze({ invalidIncome: 'iitErrIncome', severalColumns: 'iitErrColumns' });
-
-const byId = (id) => document.getElementById(id);
 
 const money = (value) => engine.formatFixed(value, 2);
 const percent = (value) => `${engine.plainNumberText(value)}%`;

@@ -2,7 +2,7 @@
 // VAT, the VAT and the price with VAT at a chosen rate.
 import { engine } from '/assets/shell/engine.js';
 import {
-  chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showRateNote, showToast, textElement,
+  byId, chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showRateNote, showToast, textElement,
   translate,
 } from '/assets/shell/helpers.js';
 import { bindExportMenu, typedSheet } from '/assets/shell/table-export.js';
@@ -11,8 +11,6 @@ import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 const CUSTOM = 'custom';
 const ERROR_KEYS = Object.freeze({ invalidAmount: 'errInvalidAmount', invalidRate: 'taxErrRate' });
 const errorMessage = (code) => errorText(ERROR_KEYS, code);
-
-const byId = (id) => document.getElementById(id);
 
 /** Binds the view's controls; called once, on the view's first visit. */
 export function initTax() {
