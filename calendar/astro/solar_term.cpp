@@ -5,10 +5,8 @@
 #include <cstdint>
 
 #include "calendar/astro/astro_constants.hpp"
-#include "calendar/astro/bounded_cache.hpp"
 #include "calendar/astro/event_days.hpp"
-#include "calendar/lunar/julian_day.hpp"
-#include "calendar/lunar/solar_day.hpp"
+#include "common/bounded_cache.hpp"
 
 namespace tallyfold {
 namespace {
@@ -47,9 +45,5 @@ SolarTerm SolarTerm::fromIndex(int year, int index) {
 SolarTerm SolarTerm::next(int n) const { return fromIndex(year_, index_ + n); }
 
 const std::string& SolarTerm::getName() const { return NAMES[static_cast<std::size_t>(index_)]; }
-
-Result<SolarDay> SolarTerm::getSolarDay() const {
-  return JulianDay::fromJulianDay(cursoryJulianDay_ + J2000)->getSolarDay();
-}
 
 }  // namespace tallyfold

@@ -3,11 +3,7 @@
 // December Y - 1 (index 0) to the 大雪 of December Y (index 23).
 #include <string>
 
-#include "common/result.hpp"
-
 namespace tallyfold {
-
-class SolarDay;
 
 class SolarTerm {
  public:
@@ -23,10 +19,10 @@ class SolarTerm {
   std::string toString() const { return getName(); }
   int getIndex() const { return index_; }
   int getYear() const { return year_; }
-  // Day number of the term's civil day (UTC+8): day 0 is 1 January 2000.
+  // Day number of the term's civil day (UTC+8): day 0 is 1 January 2000. The day as a
+  // calendar date is termSolarDay (calendar/lunar/solar_term_day.hpp): the calendar
+  // builds on the terms, not the other way round.
   int getCursoryJulianDay() const { return cursoryJulianDay_; }
-  // Fails only for terms outside the Gregorian years 1..9999.
-  Result<SolarDay> getSolarDay() const;
   // The 节 terms (小寒, 立春, ...) have odd indexes, the 气 terms even ones.
   bool isJie() const { return index_ % 2 == 1; }
   bool isQi() const { return index_ % 2 == 0; }

@@ -3,6 +3,7 @@
 #include "calendar/astro/solar_term.hpp"
 #include "calendar/lunar/lunar_day.hpp"
 #include "calendar/lunar/solar_day.hpp"
+#include "calendar/lunar/solar_term_day.hpp"
 
 namespace tallyfold {
 namespace {
@@ -28,7 +29,7 @@ std::optional<CivilDate> festivalDay(int nameDigit, int year) {
   switch (nameDigit) {
     case 0: return CivilDate{year, 1, 1};
     case 1: return lunarFestival(year, 1, 1);
-    case 2: return civil(SolarTerm::fromIndex(year, qingmingTermIndex).getSolarDay());
+    case 2: return civil(termSolarDay(SolarTerm::fromIndex(year, qingmingTermIndex)));
     case 3: return CivilDate{year, 5, 1};
     case 4: return lunarFestival(year, 5, 5);
     case 5: return lunarFestival(year, 8, 15);

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "calendar/astro/astro_constants.hpp"
-#include "calendar/astro/bounded_cache.hpp"
 #include "calendar/astro/event_days.hpp"
 #include "calendar/astro/solar_term.hpp"
 #include "calendar/lunar/leap_month_table.hpp"
+#include "common/bounded_cache.hpp"
 
 namespace tallyfold {
 namespace {

@@ -3,8 +3,13 @@
 #include <string>
 
 #include "calendar/astro/solar_term.hpp"
+#include "calendar/lunar/solar_day.hpp"
+#include "common/result.hpp"
 
 namespace tallyfold {
+
+// The civil day of a term; fails only for terms outside the Gregorian years 1..9999.
+Result<SolarDay> termSolarDay(const SolarTerm& term);
 
 class SolarTermDay {
  public:

@@ -1,12 +1,12 @@
 #pragma once
-// The characters of financial uppercase amounts, for the writer and the reader.
+// The characters of financial uppercase amounts, for the writer and the reader (the
+// digits are common/uppercase_digits.hpp).
 #include <array>
 #include <string_view>
 
-namespace tallyfold {
+#include "common/uppercase_digits.hpp"
 
-inline constexpr std::array<std::string_view, 10> rmbDigits{
-    "零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"};
+namespace tallyfold {
 
 // Power of ten inside a group of four digits.
 inline constexpr std::array<std::string_view, 4> rmbPlaceUnits{"", "拾", "佰", "仟"};

@@ -44,13 +44,13 @@ std::optional<std::string> uppercaseMagnitude(double cents) {
     return text;
   }
   if (jiao > 0) {
-    text += rmbDigits[jiao];
+    text += uppercaseDigits[jiao];
     text += "角";
   } else if (fen > 0 && whole > 0) {
     text += "零";
   }
   if (fen > 0) {
-    text += rmbDigits[fen];
+    text += uppercaseDigits[fen];
     text += "分";
   }
   return text;
@@ -89,7 +89,7 @@ std::string groupToUppercase(int n) {
     }
     if (zeroPending && !text.empty()) text += "零";
     zeroPending = false;
-    text += rmbDigits[digit];
+    text += uppercaseDigits[digit];
     text += rmbPlaceUnits[place];
   }
   return text;

@@ -3,13 +3,11 @@
 #include <array>
 #include <optional>
 
+#include "common/uppercase_digits.hpp"
 #include "tools/dates/date_text.hpp"
 
 namespace tallyfold {
 namespace {
-
-constexpr std::array<std::string_view, 10> uppercaseDigits = {"零", "壹", "贰", "叁", "肆",
-                                                              "伍", "陆", "柒", "捌", "玖"};
 
 // A month or day number without its unit character, in the form the bank rules for
 // bills and settlement vouchers require, so that nothing can be written in front of

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "common/amount_helpers.hpp"
+#include "common/js_number_text.hpp"
 #include "common/rate_note.hpp"
 #include "tools/dates/day_arithmetic.hpp"
 #include "tools/interest/annual_rate.hpp"
-#include "tools/interest/day_count_text.hpp"
 
 namespace tallyfold {
 
@@ -23,7 +23,7 @@ Result<double> interestDays(const InterestInput& input) {
     return static_cast<double>(std::abs(range->diff));
   }
   if (!input.days) return ErrorCode::invalidDays;
-  const std::optional<double> days = parseDayCountText(*input.days);
+  const std::optional<double> days = parseJsNumberText(*input.days);
   if (!days || !std::isfinite(*days) || *days < 0) return ErrorCode::invalidDays;
   return *days;
 }

@@ -7,12 +7,13 @@
 
 #include "calendar/astro/solar_term.hpp"
 #include "calendar/lunar/solar_day.hpp"
+#include "calendar/lunar/solar_term_day.hpp"
 #include "common/test/error_of.hpp"
 
 namespace tallyfold {
 namespace {
 
-std::string dateOf(const SolarTerm& term) { return term.getSolarDay()->toString(); }
+std::string dateOf(const SolarTerm& term) { return termSolarDay(term)->toString(); }
 
 TEST(SolarTerm, fromIndexGivesTheTermsOfTermYear2026) {
   struct Case {
@@ -87,10 +88,10 @@ TEST(SolarTerm, oddIndexesAreJieAndEvenOnesQi) {
   EXPECT_FALSE(SolarTerm::fromIndex(2026, 0).isJie());
 }
 
-TEST(SolarTerm, getSolarDayFailsOutsideTheCalendarsYears) {
-  EXPECT_FALSE(SolarTerm::fromIndex(1, 0).getSolarDay().ok());
-  EXPECT_EQ(errorOf(SolarTerm::fromIndex(1, 0).getSolarDay()), "invalidSolarYear");
-  EXPECT_TRUE(SolarTerm::fromIndex(1, 1).getSolarDay().ok());
+TEST(termSolarDay, failsOutsideTheCalendarsYears) {
+  EXPECT_FALSE(termSolarDay(SolarTerm::fromIndex(1, 0)).ok());
+  EXPECT_EQ(errorOf(termSolarDay(SolarTerm::fromIndex(1, 0))), "invalidSolarYear");
+  EXPECT_TRUE(termSolarDay(SolarTerm::fromIndex(1, 1)).ok());
 }
 
 // Every method range (mean fits, short series with corrections, full series) and

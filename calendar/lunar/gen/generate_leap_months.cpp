@@ -1,8 +1,11 @@
 // Writes the packed leap-month table (leap_month_table_data.cpp) from the rule
 // run on our own solar terms and new moons.
-//   tallyfold_leap_month_gen OUT            write OUT
-//   tallyfold_leap_month_gen OUT COMMITTED  write OUT, fail when COMMITTED differs
+//   tallyfold_leap_month_gen                 rewrite the committed file
+//   tallyfold_leap_month_gen --check OUTDIR  write into OUTDIR and fail when the
+//                                            committed file differs
+// CTest's lunar-leap-table-current runs the second form.
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -50,7 +53,7 @@ std::string render() {
   return out.str();
 }
 
-std::string readFile(const char* path) {
+std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -60,15 +63,27 @@ std::string readFile(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    std::cerr << "usage: " << argv[0] << " OUT [COMMITTED]\n";
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const std::filesystem::path committed = TALLYFOLD_LEAP_TABLE;
+  const bool check = args.size() == 2 && args[0] == "--check";
+  if (!args.empty() && !check) {
+    std::cerr << "usage: " << argv[0] << " [--check OUTDIR]\n";
     return 2;
   }
   const std::string text = render();
-  std::ofstream(argv[1], std::ios::binary) << text;
-  if (argc == 3 && readFile(argv[2]) != text) {
-    std::cerr << argv[2] << " differs from the regenerated " << argv[1] << "; run the generator and commit its output\n";
+  if (!check) {
+    std::ofstream(committed, std::ios::binary) << text;
+    std::cout << "wrote " << committed.string() << "\n";
+    return 0;
+  }
+  const std::filesystem::path fresh = std::filesystem::path(args[1]) / committed.filename();
+  std::filesystem::create_directories(args[1]);
+  std::ofstream(fresh, std::ios::binary) << text;
+  if (readFile(committed) != text) {
+    std::cerr << committed.string() << " differs from the regenerated " << fresh.string()
+              << "; run the generator and commit its output\n";
     return 1;
   }
+  std::cout << committed.filename().string() << " is current\n";
   return 0;
 }

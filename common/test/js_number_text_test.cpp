@@ -1,4 +1,4 @@
-#include "tools/interest/day_count_text.hpp"
+#include "common/js_number_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace tallyfold {
 namespace {
 
-TEST(ParseDayCountText, ReadsTheWholeTextAsJavaScriptNumberDoes) {
+TEST(parseJsNumberText, readsTheWholeTextAsJavaScriptNumberDoes) {
   const struct {
     std::string text;
     std::optional<double> expected;
@@ -47,17 +47,17 @@ TEST(ParseDayCountText, ReadsTheWholeTextAsJavaScriptNumberDoes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(parseDayCountText(c.text), c.expected);
+    EXPECT_EQ(parseJsNumberText(c.text), c.expected);
   }
 }
 
-TEST(ParseDayCountText, RoundsLongPrefixedIntegersToTheNearestDouble) {
+TEST(parseJsNumberText, roundsLongPrefixedIntegersToTheNearestDouble) {
   // 2^53 + 1 is halfway between two doubles and goes to the even one.
-  EXPECT_EQ(parseDayCountText("0x20000000000001"), 9007199254740992.0);
-  EXPECT_EQ(parseDayCountText("0b" + std::string(54, '1')), 18014398509481984.0);
-  EXPECT_EQ(parseDayCountText("0o1" + std::string(300, '0')), std::pow(2.0, 900));
-  EXPECT_EQ(parseDayCountText("0x1" + std::string(300, '0')), HUGE_VAL);
-  EXPECT_EQ(parseDayCountText("1e999"), HUGE_VAL);
+  EXPECT_EQ(parseJsNumberText("0x20000000000001"), 9007199254740992.0);
+  EXPECT_EQ(parseJsNumberText("0b" + std::string(54, '1')), 18014398509481984.0);
+  EXPECT_EQ(parseJsNumberText("0o1" + std::string(300, '0')), std::pow(2.0, 900));
+  EXPECT_EQ(parseJsNumberText("0x1" + std::string(300, '0')), HUGE_VAL);
+  EXPECT_EQ(parseJsNumberText("1e999"), HUGE_VAL);
 }
 
 }  // namespace

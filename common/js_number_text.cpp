@@ -1,4 +1,4 @@
-#include "tools/interest/day_count_text.hpp"
+#include "common/js_number_text.hpp"
 
 #include <string>
 
@@ -83,7 +83,7 @@ std::optional<double> prefixedInteger(std::string_view text) {
 
 }  // namespace
 
-std::optional<double> parseDayCountText(std::string_view text) {
+std::optional<double> parseJsNumberText(std::string_view text) {
   const std::string_view number = trimWhiteSpace(text);
   if (number.empty()) return 0.0;
   if (isDecimalNumber(number)) return nearestDouble(number);
