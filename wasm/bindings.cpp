@@ -134,6 +134,24 @@ std::vector<Row> rowsArgument(const val& rows, RowOf rowOf) {
   return listArgument<Row>(rows, [&](const val& row) { return rowOf(recordArgument(row)); });
 }
 
+// The property names of the records made many at a time (batch rows, calendar days),
+// each made once: a key given as C text would be decoded again on every set.
+struct PropertyKeys {
+  val line{"line"}, input{"input"}, output{"output"}, error{"error"};
+  val excl{"excl"}, tax{"tax"}, incl{"incl"}, rateText{"rateText"}, rateWarning{"rateWarning"};
+  val year{"year"}, month{"month"}, day{"day"}, inMonth{"inMonth"}, solarLabel{"solarLabel"};
+  val weekIndex{"weekIndex"}, weekName{"weekName"}, isWeekend{"isWeekend"};
+  val lunarYear{"lunarYear"}, lunarMonth{"lunarMonth"}, lunarDay{"lunarDay"}, isLeap{"isLeap"};
+  val lunarShort{"lunarShort"}, lunarFull{"lunarFull"}, term{"term"}, festival{"festival"};
+  val ymd{"ymd"}, weekday{"weekday"}, holiday{"holiday"}, override{"override"}, isWorkday{"isWorkday"};
+  val name{"name"}, daysUntil{"daysUntil"}, duration{"duration"}, startYmd{"startYmd"};
+};
+
+const PropertyKeys& keys() {
+  static const PropertyKeys cached;
+  return cached;
+}
+
 // {ok: false, error: "<code>"}: every failure reaches the page in this one shape, and
 // the views map the code to a string key.
 val failureJs(ErrorCode code) {
@@ -156,6 +174,32 @@ val resultJs(const Result<T>& result, Fill fill) {
 // A code the page can hold as a value: the name, or null for none.
 val errorCodeJs(const std::optional<ErrorCode>& code) {
   return code ? val(std::string(tallyfold::errorCodeName(*code))) : val::null();
+}
+
+// {year, month, day}.
+val dateJs(int year, int month, int day) {
+  const PropertyKeys& keys = ::keys();
+  val out = val::object();
+  out.set(keys.year, year);
+  out.set(keys.month, month);
+  out.set(keys.day, day);
+  return out;
+}
+
+// Null for none, or the value `toJs` makes of it.
+template <class T, class ToJs>
+val optionalJs(const std::optional<T>& value, ToJs toJs) {
+  return value ? toJs(*value) : val::null();
+}
+
+// The text of a failed row in a copied table: what the page's `messageOf(code)` gives
+// (the message it shows, in its language), or the code when it passed no function.
+auto messageFunction(const val& messageOf) {
+  const bool callable = messageOf.typeOf().as<std::string>() == "function";
+  return [messageOf, callable](ErrorCode code) {
+    const std::string name(tallyfold::errorCodeName(code));
+    return callable ? textArgument(messageOf(name)) : name;
+  };
 }
 
 val parseAmountJs(const std::string& text) { return optionalNumber(tallyfold::parseAmount(text)); }
@@ -187,20 +231,15 @@ val validateIdCardJs(const std::string& text, int year, int month, int day) {
     out.set("region", id.region);
     out.set("birth", id.birth);
     out.set("gender", id.gender);
-    val warnings = val::array();
-    out.set("age", val::null());
-    out.set("provinceKey", val::null());
-    out.set("warnings", warnings);
-    if (!tallyfold::isValidCivilDate(today)) return;
     const tallyfold::IdFacts facts = tallyfold::idCardFacts(id, today);
-    if (facts.age) out.set("age", *facts.age);
-    if (!facts.provinceKey.empty()) out.set("provinceKey", std::string(facts.provinceKey));
-    for (std::size_t i = 0; i < facts.warnings.size(); ++i) warnings.set(i, std::string(facts.warnings[i]));
+    out.set("age", optionalWhole(facts.age));
+    out.set("provinceKey", facts.provinceKey.empty() ? val::null() : val(std::string(facts.provinceKey)));
+    out.set("warnings", arrayJs(facts.warnings, [](std::string_view code) { return val(std::string(code)); }));
   });
 }
 
 val optionalTextJs(const std::optional<std::string_view>& text) {
-  return text ? val(std::string(*text)) : val::null();
+  return optionalJs(text, [](std::string_view value) { return val(std::string(value)); });
 }
 
 // The parts come as string keys (regionKey null for characters 3-4 that name no region).
@@ -250,7 +289,7 @@ val rmbParseUppercaseJs(const std::string& uppercaseText) {
   return resultJs(tallyfold::rmbParseUppercase(uppercaseText), [](val& out, const tallyfold::UppercaseReading& read) {
     out.set("text", read.text);
     out.set("amount", read.amount);
-    out.set("standard", read.standard ? val(*read.standard) : val::null());
+    out.set("standard", optionalJs(read.standard, [](const std::string& standard) { return val(standard); }));
     out.set("wellFormed", read.wellFormed);
   });
 }
@@ -291,14 +330,13 @@ val runBatchJs(const std::string& text, const std::string& convert, int digits) 
                        : tallyfold::runBatch(text, [digits](std::string_view line) {
                            return tallyfold::formatThousands(line, digits);
                          });
-  // Each key is made once: a key given as C text would be decoded again on every set.
-  const val line("line"), input("input"), output("output"), error("error");
+  const PropertyKeys& keys = ::keys();
   return arrayJs(rows, [&](const tallyfold::FormatBatchRow& row) {
     val out = val::object();
-    out.set(line, row.line);
-    out.set(input, row.input);
-    out.set(output, row.output);
-    out.set(error, errorCodeJs(row.error));
+    out.set(keys.line, row.line);
+    out.set(keys.input, row.input);
+    out.set(keys.output, row.output);
+    out.set(keys.error, errorCodeJs(row.error));
     return out;
   });
 }
@@ -325,11 +363,12 @@ val parseTaxRateJs(const val& text) { return optionalNumber(tallyfold::parseTaxR
 
 // {typed, percent} when the rate was a bare number of 1 or less read as a fraction.
 val rateNoteJs(const std::optional<tallyfold::RateFractionNote>& note) {
-  if (!note) return val::null();
-  val out = val::object();
-  out.set("typed", note->typed);
-  out.set("percent", note->percent);
-  return out;
+  return optionalJs(note, [](const tallyfold::RateFractionNote& read) {
+    val out = val::object();
+    out.set("typed", read.typed);
+    out.set("percent", read.percent);
+    return out;
+  });
 }
 
 // How the custom rate field's text was read, for the note beside the result.
@@ -367,21 +406,19 @@ val splitPriceTaxInclusiveJs(const std::string& amountText, const val& rate) {
 val splitPriceTaxBatchJs(const std::string& text, double defaultRate, const val& mode) {
   const std::vector<tallyfold::PriceTaxBatchRow> rows =
       tallyfold::splitPriceTaxBatch(text, defaultRate, taxModeOf(mode));
-  // Each key is made once: a key given as C text would be decoded again on every set.
-  const val line("line"), input("input"), error("error"), excl("excl"), tax("tax"),
-      incl("incl"), rateText("rateText"), rateWarning("rateWarning");
+  const PropertyKeys& keys = ::keys();
   return arrayJs(rows, [&](const tallyfold::PriceTaxBatchRow& row) {
     val out = val::object();
-    out.set(line, row.line);
-    out.set(input, row.input);
+    out.set(keys.line, row.line);
+    out.set(keys.input, row.input);
     if (row.error) {
-      out.set(error, errorCodeJs(row.error));
+      out.set(keys.error, errorCodeJs(row.error));
     } else {
-      out.set(excl, row.excl);
-      out.set(tax, row.tax);
-      out.set(incl, row.incl);
-      out.set(rateText, row.rateText);
-      out.set(rateWarning, row.rateWarning);
+      out.set(keys.excl, row.excl);
+      out.set(keys.tax, row.tax);
+      out.set(keys.incl, row.incl);
+      out.set(keys.rateText, row.rateText);
+      out.set(keys.rateWarning, row.rateWarning);
     }
     return out;
   });
@@ -405,11 +442,7 @@ std::string priceTaxBatchTsvJs(const val& rows, const val& messageOf) {
     engineRow.rateText = textArgument(row["rateText"]);
     return engineRow;
   });
-  const bool callable = messageOf.typeOf().as<std::string>() == "function";
-  return tallyfold::priceTaxBatchTsv(engineRows, [&](ErrorCode code) {
-    const std::string name(tallyfold::errorCodeName(code));
-    return callable ? textArgument(messageOf(name)) : name;
-  });
+  return tallyfold::priceTaxBatchTsv(engineRows, messageFunction(messageOf));
 }
 
 val iitRateTableJs() {
@@ -451,13 +484,12 @@ void setBonusTax(val& out, const tallyfold::BonusTax& tax) {
   out.set("quickDeduction", tax.quickDeduction);
   out.set("tax", tax.tax);
   out.set("net", tax.net);
-  val trap = val::null();
-  if (tax.trap) {
-    trap = val::object();
-    trap.set("threshold", tax.trap->threshold);
-    trap.set("netGain", tax.trap->netGain);
-  }
-  out.set("trap", trap);
+  out.set("trap", optionalJs(tax.trap, [](const auto& trap) {
+            val trapOut = val::object();
+            trapOut.set("threshold", trap.threshold);
+            trapOut.set("netGain", trap.netGain);
+            return trapOut;
+          }));
 }
 
 val bonusTaxJs(const val& text) {
@@ -478,18 +510,16 @@ val bonusTaxationJs(const val& input) {
                     val bonusOut = val::object();
                     setBonusTax(bonusOut, taxation.bonus);
                     out.set("bonus", bonusOut);
-                    val comparison = val::null();
-                    if (taxation.comparison) {
-                      const tallyfold::BonusComparison& c = *taxation.comparison;
-                      comparison = val::object();
-                      comparison.set("taxableIncome", c.taxableIncome);
-                      comparison.set("salaryTax", c.salaryTax);
-                      comparison.set("separateTax", c.separateTax);
-                      comparison.set("combinedTax", c.combinedTax);
-                      comparison.set("lower", std::string(tallyfold::bonusChoiceName(c.lower)));
-                      comparison.set("saving", c.saving);
-                    }
-                    out.set("comparison", comparison);
+                    out.set("comparison", optionalJs(taxation.comparison, [](const tallyfold::BonusComparison& c) {
+                              val comparison = val::object();
+                              comparison.set("taxableIncome", c.taxableIncome);
+                              comparison.set("salaryTax", c.salaryTax);
+                              comparison.set("separateTax", c.separateTax);
+                              comparison.set("combinedTax", c.combinedTax);
+                              comparison.set("lower", std::string(tallyfold::bonusChoiceName(c.lower)));
+                              comparison.set("saving", c.saving);
+                              return comparison;
+                            }));
                   });
 }
 
@@ -517,29 +547,22 @@ val laborIncomeBatchJs(const val& kind, const val& text, const val& messageOf) {
   const std::optional<tallyfold::IncomeKind> known = tallyfold::incomeKindFromText(textArgument(kind));
   if (!known) return failureJs(ErrorCode::invalidIncomeKind);
   const std::vector<tallyfold::LaborIncomeBatchRow> rows = tallyfold::laborIncomeBatch(*known, textArgument(text));
-  const val line("line"), input("input"), error("error");
-  val rowsOut = val::array();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    val row = val::object();
-    row.set(line, rows[i].line);
-    row.set(input, rows[i].input);
-    if (rows[i].result) {
-      if (*rows[i].result) {
-        setLaborIncomeTax(row, rows[i].result->value());
-      } else {
-        row.set(error, std::string(tallyfold::errorCodeName(rows[i].result->error())));
-      }
-    }
-    rowsOut.set(i, row);
-  }
-  const bool callable = messageOf.typeOf().as<std::string>() == "function";
+  const PropertyKeys& keys = ::keys();
   val out = val::object();
   out.set("ok", true);
-  out.set("rows", rowsOut);
-  out.set("tsv", tallyfold::laborIncomeBatchTsv(rows, [&](ErrorCode code) {
-            const std::string name(tallyfold::errorCodeName(code));
-            return callable ? textArgument(messageOf(name)) : name;
+  out.set("rows", arrayJs(rows, [&](const tallyfold::LaborIncomeBatchRow& row) {
+            val rowOut = val::object();
+            rowOut.set(keys.line, row.line);
+            rowOut.set(keys.input, row.input);
+            if (!row.result) return rowOut;
+            if (*row.result) {
+              setLaborIncomeTax(rowOut, row.result->value());
+            } else {
+              rowOut.set(keys.error, errorCodeJs(row.result->error()));
+            }
+            return rowOut;
           }));
+  out.set("tsv", tallyfold::laborIncomeBatchTsv(rows, messageFunction(messageOf)));
   return out;
 }
 
@@ -551,18 +574,16 @@ val salaryTaxYearJs(const val& input) {
   const std::string additional = memberText(input, "additional");
   return resultJs(tallyfold::salaryTaxYear({gross, social, additional}),
                   [](val& out, const tallyfold::SalaryTaxYear& year) {
-                    val months = val::array();
-                    for (std::size_t i = 0; i < year.months.size(); ++i) {
-                      const tallyfold::SalaryTax& tax = year.months[i];
-                      val month = val::object();
-                      month.set("month", static_cast<int>(i + 1));
-                      month.set("cumulativeTaxable", tax.cumulativeTaxable);
-                      month.set("ratePercent", tax.ratePercent);
-                      month.set("monthTax", tax.monthTax);
-                      month.set("netPay", tax.netPay);
-                      months.set(i, month);
-                    }
-                    out.set("months", months);
+                    int number = 0;
+                    out.set("months", arrayJs(year.months, [&](const tallyfold::SalaryTax& tax) {
+                              val month = val::object();
+                              month.set("month", ++number);
+                              month.set("cumulativeTaxable", tax.cumulativeTaxable);
+                              month.set("ratePercent", tax.ratePercent);
+                              month.set("monthTax", tax.monthTax);
+                              month.set("netPay", tax.netPay);
+                              return month;
+                            }));
                     out.set("totalTax", year.totalTax);
                     out.set("totalNetPay", year.totalNetPay);
                     out.set("tsv", tallyfold::salaryTaxYearTsv(year));
@@ -598,20 +619,6 @@ namespace {
 using tallyfold::LunarMonth;
 using tallyfold::SolarDay;
 
-// Property names of the calendar records, each made once: a key given as C text
-// would be decoded again on every set.
-struct CalendarKeys {
-  val year{"year"}, month{"month"}, day{"day"}, inMonth{"inMonth"}, solarLabel{"solarLabel"};
-  val weekIndex{"weekIndex"}, weekName{"weekName"}, isWeekend{"isWeekend"};
-  val lunarYear{"lunarYear"}, lunarMonth{"lunarMonth"}, lunarDay{"lunarDay"}, isLeap{"isLeap"};
-  val lunarShort{"lunarShort"}, lunarFull{"lunarFull"}, term{"term"}, festival{"festival"};
-};
-
-const CalendarKeys& calendarKeys() {
-  static const CalendarKeys keys;
-  return keys;
-}
-
 // The page passes plain numbers; anything but a whole number is no value.
 std::optional<int> wholeArgument(double value, ErrorCode role) {
   const Result<int> whole = tallyfold::integerArgument(value, role);
@@ -639,7 +646,7 @@ std::optional<LunarMonth> lunarMonthOf(double year, double month) {
 // lunar fields are left out when the day has no lunar date, term and festival are null
 // when the day has none.
 val dayRecordJs(const tallyfold::DayRecord& record) {
-  const CalendarKeys& keys = calendarKeys();
+  const PropertyKeys& keys = ::keys();
   val out = val::object();
   out.set(keys.year, record.year);
   out.set(keys.month, record.month);
@@ -656,8 +663,9 @@ val dayRecordJs(const tallyfold::DayRecord& record) {
     out.set(keys.lunarShort, record.lunar->shortName);
     out.set(keys.lunarFull, record.lunar->fullName);
   }
-  out.set(keys.term, record.term ? val(*record.term) : val::null());
-  out.set(keys.festival, record.festival ? val(*record.festival) : val::null());
+  const auto text = [](const std::string& value) { return val(value); };
+  out.set(keys.term, optionalJs(record.term, text));
+  out.set(keys.festival, optionalJs(record.festival, text));
   return out;
 }
 
@@ -689,7 +697,7 @@ val monthCellsWith(double year, double month, AddFields addFields) {
   if (!y || !m) return val::null();
   const Result<tallyfold::MonthGrid> grid = tallyfold::monthGrid(*y, *m);
   if (!grid) return val::null();
-  const val inMonth = calendarKeys().inMonth;
+  const val inMonth = keys().inMonth;
   val out = val::object();
   out.set("weekCount", grid->weekCount);
   out.set("cells", arrayJs(grid->cells, [&](const std::optional<tallyfold::MonthCell>& cell) {
@@ -707,7 +715,7 @@ val monthCellsJs(double year, double month) {
 }
 
 val lunarMonthRecordJs(const LunarMonth& month) {
-  const CalendarKeys& keys = calendarKeys();
+  const PropertyKeys& keys = ::keys();
   val out = val::object();
   out.set(keys.year, month.getYear());
   out.set(keys.month, month.getMonthWithLeap());
@@ -797,12 +805,12 @@ val overrideJs(std::optional<tallyfold::OverrideMode> mode) {
 // day the cell itself names: before October 1582 the grid follows the Julian calendar,
 // so a count of days from the first cell would pair cells with other days' data.
 val monthGridJs(const HolidayStore& store, double year, double month) {
-  const val ymdKey("ymd"), holidayKey("holiday"), overrideKey("override");
+  const PropertyKeys& keys = ::keys();
   return monthCellsWith(year, month, [&](val& cell, const tallyfold::DayRecord& day) {
     const std::string ymd = tallyfold::formatYmd(day.year, day.month, day.day);
-    cell.set(holidayKey, holidayInfoJs(tallyfold::getHolidayInfo(store, day.year, day.month, day.day)));
-    cell.set(overrideKey, overrideJs(tallyfold::getOverride(store, ymd)));
-    cell.set(ymdKey, ymd);
+    cell.set(keys.holiday, holidayInfoJs(tallyfold::getHolidayInfo(store, day.year, day.month, day.day)));
+    cell.set(keys.override, overrideJs(tallyfold::getOverride(store, ymd)));
+    cell.set(keys.ymd, ymd);
   });
 }
 
@@ -811,8 +819,7 @@ val getHolidayInfoJs(const HolidayStore& store, int year, int month, int day) {
 }
 
 bool isWorkdayJs(const HolidayStore& store, int year, int month, int day) {
-  const tallyfold::CivilDate date{year, month, day};
-  return tallyfold::isValidCivilDate(date) && tallyfold::isWorkday(store, date);
+  return tallyfold::isWorkday(store, {year, month, day});
 }
 
 val getOverrideJs(const HolidayStore& store, const val& ymd) {
@@ -835,13 +842,13 @@ std::string storedOverridesStateJs(const HolidayStore& store) {
 }
 
 val getUpcomingHolidaysJs(const HolidayStore& store, int count, int year, int month, int day) {
-  const val name("name"), daysUntil("daysUntil"), duration("duration"), startYmd("startYmd");
+  const PropertyKeys& keys = ::keys();
   return arrayJs(tallyfold::getUpcomingHolidays(store, {year, month, day}, count), [&](const auto& holiday) {
     val entry = val::object();
-    entry.set(name, std::string(holiday.name));
-    entry.set(daysUntil, holiday.daysUntil);
-    entry.set(duration, holiday.duration);
-    entry.set(startYmd, holiday.startYmd);
+    entry.set(keys.name, std::string(holiday.name));
+    entry.set(keys.daysUntil, holiday.daysUntil);
+    entry.set(keys.duration, holiday.duration);
+    entry.set(keys.startYmd, holiday.startYmd);
     return entry;
   });
 }
@@ -849,26 +856,21 @@ val getUpcomingHolidaysJs(const HolidayStore& store, int count, int year, int mo
 // What the month grids and the override editor show of count days from the given one,
 // in one call: {ymd, weekday (0 = Sunday), holiday, override, isWorkday} each.
 val getHolidayDaysJs(const HolidayStore& store, int year, int month, int day, int count) {
-  const val ymd("ymd"), weekday("weekday"), holiday("holiday"), overrideKey("override"), isWorkday("isWorkday");
+  const PropertyKeys& keys = ::keys();
   return arrayJs(tallyfold::holidayDays(store, {year, month, day}, count), [&](const tallyfold::HolidayDay& described) {
     val entry = val::object();
-    entry.set(ymd, described.ymd);
-    entry.set(weekday, described.weekday);
-    entry.set(holiday, holidayInfoJs(described.holiday));
-    entry.set(overrideKey, overrideJs(described.override));
-    entry.set(isWorkday, described.isWorkday);
+    entry.set(keys.ymd, described.ymd);
+    entry.set(keys.weekday, described.weekday);
+    entry.set(keys.holiday, holidayInfoJs(described.holiday));
+    entry.set(keys.override, overrideJs(described.override));
+    entry.set(keys.isWorkday, described.isWorkday);
     return entry;
   });
 }
 
 val parseYmdJs(const val& text) {
   const auto date = tallyfold::parseYmd(textArgument(text));
-  if (!date) return val::null();
-  val out = val::object();
-  out.set("year", date->year);
-  out.set("month", date->month);
-  out.set("day", date->day);
-  return out;
+  return date ? dateJs(date->year, date->month, date->day) : val::null();
 }
 
 std::string formatYmdJs(int year, int month, int day) { return tallyfold::formatYmd(year, month, day); }
@@ -879,10 +881,7 @@ std::string builtinHolidayYearsJs() { return std::string(tallyfold::builtinHolid
 val parseDateTextJs(const val& text) {
   const auto parsed = tallyfold::parseDateText(textArgument(text));
   if (!parsed) return val::null();
-  val out = val::object();
-  out.set("year", parsed->year);
-  out.set("month", parsed->month);
-  out.set("day", parsed->day);
+  val out = dateJs(parsed->year, parsed->month, parsed->day);
   out.set("serial", parsed->date);
   return out;
 }
@@ -1175,7 +1174,7 @@ val computeDepreciationJs(const val& record) {
                     out.set("tables", copied);
                     out.set("cost", depreciation.cost);
                     out.set("salvage", depreciation.salvage);
-                    out.set("salvagePercent", depreciation.salvagePercent ? val(*depreciation.salvagePercent) : val::null());
+                    out.set("salvagePercent", optionalNumber(depreciation.salvagePercent));
                     out.set("years", depreciation.years);
                     out.set("depreciable", depreciation.depreciable);
                     out.set("annual", depreciation.annual);
@@ -1295,8 +1294,8 @@ val solarMonthNextJs(double year, double month, double n) {
   const Result<tallyfold::SolarMonth> next = solarMonth->next(*steps);
   if (!next) return val::null();
   val out = val::object();
-  out.set(calendarKeys().year, next->getYear());
-  out.set(calendarKeys().month, next->getMonth());
+  out.set(keys().year, next->getYear());
+  out.set(keys().month, next->getMonth());
   return out;
 }
 
@@ -1407,9 +1406,7 @@ bool holidayYearMissingJs(const tallyfold::HolidayStore& store, int year) {
 
 // Of today's year and the next, those no table covers, as runs: ["2027"], or [].
 val uncoveredHolidayYearsAheadJs(const tallyfold::HolidayStore& store, int year, int month, int day) {
-  const tallyfold::CivilDate today{year, month, day};
-  if (!tallyfold::isValidCivilDate(today)) return val::array();
-  return arrayJs(tallyfold::yearRuns(tallyfold::uncoveredYearsAhead(store.table(), today)));
+  return arrayJs(tallyfold::yearRuns(tallyfold::uncoveredYearsAhead(store.table(), {year, month, day})));
 }
 
 // The days the user has marked, for the settings to name what clearing them removes.
@@ -1435,12 +1432,7 @@ val solarDayStepJs(double year, double month, double day, const std::string& mov
   const std::optional<int> steps = wholeArgument(n, ErrorCode::invalidDays);
   if (!from || !gridMove || !steps) return val::null();
   const std::optional<SolarDay> to = tallyfold::gridStep(*from, *gridMove, *steps);
-  if (!to) return val::null();
-  val out = val::object();
-  out.set(calendarKeys().year, to->getYear());
-  out.set(calendarKeys().month, to->getMonth());
-  out.set(calendarKeys().day, to->getDay());
-  return out;
+  return to ? dateJs(to->getYear(), to->getMonth(), to->getDay()) : val::null();
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ std::vector<int> uncoveredYears(const HolidayTable& table, CivilDate a, CivilDat
 }
 
 std::vector<int> uncoveredYearsAhead(const HolidayTable& table, CivilDate today) {
+  if (!isValidCivilDate(today)) return {};
   return uncoveredYears(table, today, {today.year + 1, 12, 31});
 }
 

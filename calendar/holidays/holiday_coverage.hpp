@@ -22,7 +22,7 @@ std::vector<int> importedYears(const HolidayTable& table);
 std::vector<int> uncoveredYears(const HolidayTable& table, CivilDate a, CivilDate b);
 
 // Of today's year and the next, the years the table does not cover: the reason a list
-// of coming holidays runs short.
+// of coming holidays runs short. None when `today` is not a day.
 std::vector<int> uncoveredYearsAhead(const HolidayTable& table, CivilDate today);
 
 // Whether the calendar should say a year's arrangement is missing: a year from the

@@ -78,6 +78,7 @@ std::optional<HolidayInfo> getHolidayInfo(const HolidayStore& store, int year, i
 }
 
 bool isWorkday(const HolidayStore& store, CivilDate date) {
+  if (!isValidCivilDate(date)) return false;
   if (const auto info = getHolidayInfo(store, date.year, date.month, date.day)) return info->isWork;
   return !isWeekendDay(daysFromCivil(date));
 }

@@ -64,7 +64,8 @@ std::string_view overrideModeName(OverrideMode mode);
 // The user's work set first, then the rest set, then the table.
 std::optional<HolidayInfo> getHolidayInfo(const HolidayStore& store, int year, int month, int day);
 
-// The holiday info decides; a day without one is a workday from Monday to Friday.
+// The holiday info decides; a day without one is a workday from Monday to Friday. A
+// date that is no day is no workday.
 bool isWorkday(const HolidayStore& store, CivilDate date);
 
 // The rest set first, then the work set. A text that names a day through parseYmd

@@ -78,6 +78,7 @@ Result<IdCheck> validateIdCard(std::string_view text) {
 
 IdFacts idCardFacts(const IdCheck& check, CivilDate today) {
   IdFacts facts;
+  if (!isValidCivilDate(today)) return facts;
   const std::string_view id = check.id;
   const CivilDate birth{decimalValue(id.substr(6, 4)), decimalValue(id.substr(10, 2)), decimalValue(id.substr(12, 2))};
   const auto monthDay = [](CivilDate date) { return date.month * 100 + date.day; };

@@ -51,7 +51,7 @@ struct IdFacts {
 };
 
 // idCardFacts(<110105 born 2000-12-16>, {2026, 12, 15}) -> age 25, provinceKey
-// "valProvinceBeijing", no warnings. `today` is a valid day.
+// "valProvinceBeijing", no warnings. No facts at all when `today` is not a day.
 IdFacts idCardFacts(const IdCheck& check, CivilDate today);
 
 }  // namespace tallyfold

@@ -3,7 +3,7 @@
 // logged or sent.
 import { engine } from '/assets/shell/engine.js';
 import {
-  copyText, errorKey, errorText, fillMetaRows, setText, textElement, translate, translateCount,
+  HIGHLIGHT, copyText, errorKey, errorText, fillMetaRows, setText, textElement, translate, translateCount,
 } from '/assets/shell/helpers.js';
 import { todayParts } from '/assets/calendar/holidays/holidays.js';
 
@@ -30,7 +30,7 @@ function regionText(result) {
 
 function idRows(result) {
   const rows = [
-    { label: translate('valIdLabel'), value: result.id, valueClass: 'tallyfold-highlight' },
+    { label: translate('valIdLabel'), value: result.id, valueClass: HIGHLIGHT },
     { label: translate('valBirth'), value: result.birth },
   ];
   if (result.age !== null) rows.push({ label: translate('valAge'), value: translateCount('valAgeYearsOne', 'valAgeYears', result.age) });
@@ -47,7 +47,7 @@ function idWarnings(result) {
 
 function cardRows(result) {
   return [
-    { label: translate('valBankNumber'), value: result.masked, valueClass: 'tallyfold-highlight' },
+    { label: translate('valBankNumber'), value: result.masked, valueClass: HIGHLIGHT },
     { label: translate('valBankLength'), value: `${result.length} ${translate('valDigits')}` },
   ];
 }
@@ -58,7 +58,7 @@ function creditRows(result) {
     ? translate('valCreditRegionValue', translate(result.regionKey), result.division)
     : translate('valCreditRegionUnknown', result.division);
   return [
-    { label: translate('valCreditLabel'), value: result.code, valueClass: 'tallyfold-highlight' },
+    { label: translate('valCreditLabel'), value: result.code, valueClass: HIGHLIGHT },
     { label: translate('valCreditAuthority'), value: translate(result.authorityKey) },
     ...(result.categoryKey ? [{ label: translate('valCreditCategory'), value: translate(result.categoryKey) }] : []),
     { label: translate('valCreditRegion'), value: region },

@@ -98,6 +98,7 @@ TEST(uncoveredYearsAhead, looksAtTodaysYearAndTheNext) {
   EXPECT_EQ(uncoveredYearsAhead(builtin, {2030, 6, 1}), (std::vector<int>{2030, 2031}));
   const HolidayTable imported("2027010110+00");
   EXPECT_EQ(uncoveredYearsAhead(imported, {2026, 12, 15}), std::vector<int>{2026});
+  EXPECT_EQ(uncoveredYearsAhead(builtin, {2030, 2, 30}), std::vector<int>{});  // no day: no years
 }
 
 }  // namespace

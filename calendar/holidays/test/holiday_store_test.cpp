@@ -29,6 +29,8 @@ TEST(HolidayStore, AnswersFromTheTableThenTheWeekday) {
       {{2027, 10, 2}, false, std::nullopt},                          // a Saturday
       {{2001, 1, 1}, false, HolidayInfo{"元旦", false, false}},    // 2001's one statutory 元旦
       {{2000, 12, 29}, true, std::nullopt},                          // a Friday before the table
+      {{2026, 2, 30}, false, std::nullopt},                          // no day (counted on, a Monday)
+      {{2026, 13, 1}, false, std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(isWorkday(store, c.date), c.workday) << formatYmd(c.date);

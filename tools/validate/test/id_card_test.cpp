@@ -164,6 +164,7 @@ TEST(IdCardFacts, GiveTheAgeOnTodayAndTheProvinceLevelRegion) {
       {"71000021000101001", {2026, 12, 15}, std::nullopt, "valProvinceTaiwan", {"birthAfterToday"}},
       {"99010519800101001", {2026, 12, 15}, 46, "", {"unknownRegion"}},
       {"16010520270101001", {2026, 12, 15}, std::nullopt, "", {"birthAfterToday", "unknownRegion"}},
+      {"99010519800101001", {2026, 2, 30}, std::nullopt, "", {}},  // no today: no facts at all
   };
   for (const Case& c : cases) {
     const Result<IdCheck> check = validateIdCard(withCheckChar(c.body));

@@ -15,7 +15,7 @@ const side = (page, prefix) => page.evaluate((name) => {
   return {
     rows: [...rows.querySelectorAll('.meta-row')].map((row) => {
       const value = row.querySelector('.meta-value');
-      return [row.querySelector('.meta-label').textContent, `${value.textContent}${value.classList.contains('tallyfold-highlight') ? '*' : ''}`];
+      return [row.querySelector('.meta-label').textContent, `${value.textContent}${value.classList.contains('tf-highlight') ? '*' : ''}`];
     }),
     ok: rows.querySelector('.val-ok-hint')?.textContent ?? null,
     warnings: [...rows.querySelectorAll('.val-warning')].map((line) => line.textContent),
