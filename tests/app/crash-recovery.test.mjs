@@ -6,24 +6,12 @@
 // TALLYFOLD_APP_TEST_BINARY names the test build.
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
-import net from 'node:net';
 import { after, before, describe, test } from 'node:test';
 
-import { appWindow, expectEventually, startDesktop, waitUntil } from './desktop.mjs';
+import { appWindow, expectEventually, freePort, startDesktop, waitUntil } from './desktop.mjs';
 import { driverReady, newSession } from './webdriver.mjs';
 
 const testBinary = process.env.TALLYFOLD_APP_TEST_BINARY;
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = net.createServer();
-    server.on('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
 
 // The app's web processes: its children of that name (the kernel keeps 15 characters).
 async function webProcesses(appPid) {

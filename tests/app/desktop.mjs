@@ -93,7 +93,8 @@ function firstLine(stream, timeoutMs) {
   });
 }
 
-function freePort() {
+/** A TCP port on 127.0.0.1 that nothing listens on now, for a server the test starts. */
+export function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer();
     server.on('error', reject);
