@@ -5,6 +5,6 @@ export { copyText } from './clipboard.js';
 export { bindSingleInputTool } from './single-input.js';
 export { showView } from './views.js';
 export { byId, setText, textElement } from './dom-text.js';
-export { fillTableBody, fillMetaRows } from './tables.js';
+export { HIGHLIGHT, fillTableBody, fillMetaRows } from './tables.js';
 export { bindErrorLine, chineseErrorText, errorKey, errorText } from './error-text.js';
 export { showRateNote } from './rate-note.js';

@@ -28,9 +28,12 @@ export function fillTableBody(body, rows) {
   body.replaceChildren(fragment);
 }
 
+/** The class of the figure a result is for (the tax, the payment, the due date), in rows and cells alike. */
+export const HIGHLIGHT = 'tf-highlight';
+
 /**
  * Replaces a list's content with `meta-row` rows of a label and a value:
- * fillMetaRows(list, [{ label: '不含税金额', value: '1,000.00', valueClass: 'tallyfold-highlight' }]).
+ * fillMetaRows(list, [{ label: '不含税金额', value: '1,000.00', valueClass: HIGHLIGHT }]).
  * Inside a <dl> the rows hold <dt>/<dd>, elsewhere two <span>s.
  */
 export function fillMetaRows(list, rows) {

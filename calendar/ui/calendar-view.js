@@ -2,7 +2,7 @@
 // coming public holidays, redrawn on every move, language change and holiday change.
 import { engine } from '/assets/shell/engine.js';
 import {
-  byId, fillMetaRows, setText, textElement, translate, translateCount,
+  HIGHLIGHT, byId, fillMetaRows, setText, textElement, translate, translateCount,
 } from '/assets/shell/helpers.js';
 import {
   formatYmd, getUpcomingHolidays, hasOverrides, holidayYearMissing, parseYmd, todayParts,
@@ -26,7 +26,7 @@ function hintParagraph(key) {
 // `solarDay` is the engine's record of the day, `meta` its DayMeta.
 function detailRows(meta, solarDay) {
   const rows = [
-    { label: translate('calSolar'), value: solarDateText(solarDay), valueClass: 'tallyfold-highlight' },
+    { label: translate('calSolar'), value: solarDateText(solarDay), valueClass: HIGHLIGHT },
     { label: translate('calLunar'), value: lunarDateText(solarDay) },
     { label: translate('calWeekday'), value: weekdayText(solarDay) },
   ];

@@ -31,14 +31,14 @@ test('fillTableBody writes pasted markup as text, spans error cells and replaces
 test('fillMetaRows builds label/value rows, as dt/dd inside a dl', async () => {
   const lists = await page.evaluate(async () => {
     const { fillMetaRows } = await import('/assets/shell/tables.js');
-    const rows = [{ label: '税额', value: '130.00', valueClass: 'tallyfold-highlight' }, { label: '税率', value: '13%' }];
+    const rows = [{ label: '税额', value: '130.00', valueClass: 'tf-highlight' }, { label: '税率', value: '13%' }];
     const dl = document.createElement('dl');
     const div = document.createElement('div');
     fillMetaRows(dl, rows);
     fillMetaRows(div, rows);
     return { dl: dl.innerHTML, div: div.innerHTML };
   });
-  assert.equal(lists.dl, '<div class="meta-row"><dt class="meta-label">税额</dt><dd class="meta-value tallyfold-highlight">130.00</dd></div>'
+  assert.equal(lists.dl, '<div class="meta-row"><dt class="meta-label">税额</dt><dd class="meta-value tf-highlight">130.00</dd></div>'
     + '<div class="meta-row"><dt class="meta-label">税率</dt><dd class="meta-value">13%</dd></div>');
   assert.match(lists.div, /^<div class="meta-row"><span class="meta-label">税额<\/span>/);
 });

@@ -1,7 +1,7 @@
 // The date calculation view: calendar days, inclusive days and workdays between two
 // dates, and the due date of a term in calendar days or workdays.
 import {
-  byId, copyText, errorText, fillMetaRows, setText, textElement, translate, translateCount,
+  HIGHLIGHT, byId, copyText, errorText, fillMetaRows, setText, textElement, translate, translateCount,
 } from '/assets/shell/helpers.js';
 import { dateDiffSummary, dueDate } from '/assets/tools/dates/date_engine.js';
 import {
@@ -10,7 +10,6 @@ import {
 import { dateKeyText, dayName, weekdayName } from '/assets/calendar/ui/day-text.js';
 
 const ERROR_KEYS = Object.freeze({ invalidDate: 'errInvalidDate', invalidDays: 'errInvalidDays' });
-const HIGHLIGHT = 'tallyfold-highlight';
 
 // The due date last drawn, for Copy; none after a failure.
 let heldDue = '';

@@ -2,7 +2,7 @@
 // with the last row taking the difference; a table with a total row and a TSV copy.
 import { engine } from '/assets/shell/engine.js';
 import {
-  byId, bindErrorLine, copyText, fillTableBody, setText, showToast, translate,
+  HIGHLIGHT, byId, bindErrorLine, copyText, fillTableBody, setText, showToast, translate,
 } from '/assets/shell/helpers.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 import { bindExportMenu, headerTexts, typedSheet } from '/assets/shell/table-export.js';
@@ -14,8 +14,6 @@ const ERROR_KEYS = Object.freeze({
   zeroWeightSum: 'allocErrZeroSum',
 });
 
-const highlight = 'tallyfold-highlight';
-
 // The copy text holds a header, one line per pasted line (a row's line, weight, ratio
 // and share; a skipped line's number; an empty line) and the total line (合计, weight
 // sum, 100%, sum of shares). The table draws the rows' cells from it by line number;
@@ -25,12 +23,12 @@ function tableRows({ result, tsv }) {
   const cellsByLine = new Map(lines.slice(1, -1).filter((cells) => cells.length === 4).map((cells) => [cells[0], cells]));
   const rows = result.rows.map((row) => {
     const [line, weight, ratio, share] = cellsByLine.get(String(row.line));
-    return [line, row.input, weight, ratio, { text: share, className: highlight }];
+    return [line, row.input, weight, ratio, { text: share, className: HIGHLIGHT }];
   });
   const [, weightSum, ratioSum, sumShares] = lines[lines.length - 1];
   rows.push({
     className: 'batch-summary',
-    cells: [{ text: translate('allocTotal'), colSpan: 2 }, weightSum, ratioSum, { text: sumShares, className: highlight }],
+    cells: [{ text: translate('allocTotal'), colSpan: 2 }, weightSum, ratioSum, { text: sumShares, className: HIGHLIGHT }],
   });
   return rows;
 }

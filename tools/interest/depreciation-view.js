@@ -2,8 +2,9 @@
 // optionally from a calendar month; the amounts, the yearly and monthly tables, the book
 // value as a line, the amounts copied as one line and the two tables copied together.
 import { engine } from '/assets/shell/engine.js';
+import { money } from '/assets/shell/number-cells.js';
 import {
-  byId, bindErrorLine, copyText, fillMetaRows, fillTableBody, showToast, translate,
+  HIGHLIGHT, byId, bindErrorLine, copyText, fillMetaRows, fillTableBody, showToast, translate,
 } from '/assets/shell/helpers.js';
 import { clearChart, lineChart } from '/assets/shell/charts.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
@@ -22,9 +23,6 @@ const METHOD_KEYS = Object.freeze({
   doubleDeclining: 'deprMethodDoubleDeclining',
   sumOfYearsDigits: 'deprMethodSumOfYearsDigits',
 });
-
-const money = (value) => engine.formatFixed(value, 2);
-const highlight = 'tallyfold-highlight';
 
 function resultRows(result) {
   // The other methods' amounts are the first year's and its first month's.
@@ -45,8 +43,8 @@ function resultRows(result) {
   if (result.startMonth !== null) rows.push({ label: translate('deprStartMonthLabel'), value: result.startMonth });
   rows.push(
     { label: translate('deprDepreciable'), value: money(result.depreciable) },
-    { label: translate(straight ? 'deprAnnual' : 'deprFirstAnnual'), value: money(result.annual), valueClass: highlight },
-    { label: translate(straight ? 'deprMonthly' : 'deprFirstMonthly'), value: money(result.monthly), valueClass: highlight },
+    { label: translate(straight ? 'deprAnnual' : 'deprFirstAnnual'), value: money(result.annual), valueClass: HIGHLIGHT },
+    { label: translate(straight ? 'deprMonthly' : 'deprFirstMonthly'), value: money(result.monthly), valueClass: HIGHLIGHT },
   );
   return rows;
 }

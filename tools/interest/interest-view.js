@@ -1,8 +1,9 @@
 // The interest view: simple interest over typed days or a date range, a six-row
 // result and a one-line copy.
 import { engine } from '/assets/shell/engine.js';
+import { money } from '/assets/shell/number-cells.js';
 import {
-  byId, bindErrorLine, copyText, fillMetaRows, showRateNote, showToast, translate,
+  HIGHLIGHT, byId, bindErrorLine, copyText, fillMetaRows, showRateNote, showToast, translate, translateCount,
 } from '/assets/shell/helpers.js';
 
 const ERROR_KEYS = Object.freeze({
@@ -12,16 +13,17 @@ const ERROR_KEYS = Object.freeze({
   invalidDays: 'errInvalidDays',
 });
 
-const money = (value) => engine.formatFixed(value, 2);
 const plain = (value) => engine.plainNumberText(value);
+// "1 day", "90 days": the unit word agrees with the count in every language.
+const dayCount = (days) => translateCount('dateDayCountOne', 'dateDayCount', days);
 
 function resultRows(result) {
   return [
     { label: translate('intLabelPrincipal'), value: money(result.principal) },
     { label: translate('intLabelRate'), value: `${plain(result.ratePercent)}%` },
-    { label: translate('intLabelDays'), value: `${plain(result.days)} ${translate('dateUnitDay')}` },
+    { label: translate('intLabelDays'), value: dayCount(result.days) },
     { label: translate('intLabelBasis'), value: plain(result.basis) },
-    { label: translate('intLabelInterest'), value: money(result.interest), valueClass: 'tallyfold-highlight' },
+    { label: translate('intLabelInterest'), value: money(result.interest), valueClass: HIGHLIGHT },
     { label: translate('intLabelTotal'), value: money(result.total) },
   ];
 }
@@ -89,7 +91,7 @@ export function initInterest() {
   }
   byId('interestCalc').addEventListener('click', calculate);
   byId('interestCopy').addEventListener('click', () => {
-    if (held) copyText(translate('intCopyText', money(held.interest), plain(held.days), plain(held.basis)));
+    if (held) copyText(translate('intCopyText', money(held.interest), dayCount(held.days), plain(held.basis)));
     else showToast(translate('toastNoResults'), { type: 'error' });
   });
   byId('interestClear').addEventListener('click', clear);

@@ -2,10 +2,9 @@
 // everything repaid split into principal and interest, drawn from the engine's yearly
 // sums and totals whenever the loan view announces a result.
 import { engine } from '/assets/shell/engine.js';
+import { money } from '/assets/shell/number-cells.js';
 import { textElement, translate } from '/assets/shell/helpers.js';
 import { clearChart, ringChart, stackedBarChart } from '/assets/shell/charts.js';
-
-const money = (value) => engine.formatFixed(value, 2);
 
 // A plan with dates sums calendar years ("2027年"); one without, twelve periods each ("第1年").
 function yearBar(year, calendar) {

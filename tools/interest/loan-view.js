@@ -2,8 +2,9 @@
 // prepayments and rate changes, its summary, the full month-by-month table with dates
 // and a subtotal after each year, and the table copied as tab-separated text.
 import { engine } from '/assets/shell/engine.js';
+import { money, percent } from '/assets/shell/number-cells.js';
 import {
-  byId, bindErrorLine, copyText, errorText, fillMetaRows, fillTableBody, setText, showRateNote, showToast, textElement,
+  HIGHLIGHT, byId, bindErrorLine, copyText, errorText, fillMetaRows, fillTableBody, setText, showRateNote, showToast, textElement,
   translate,
 } from '/assets/shell/helpers.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
@@ -24,9 +25,6 @@ const EVENT_ERROR_KEYS = Object.freeze({
   invalidPrepayment: 'loanErrPrepayment',
   invalidRate: 'errInvalidRate',
 });
-
-const money = (value) => engine.formatFixed(value, 2);
-const highlight = 'tallyfold-highlight';
 
 // Column keys of the table as the engine writes it: the date and note columns are
 // there only when the plan has dates and applied events.
@@ -55,14 +53,14 @@ function summaryRows(held) {
   const rows = [
     { label: translate('loanMode'), value: translate(principalMode ? 'loanModePrincipal' : 'loanModePayment') },
     { label: translate('loanPrincipal'), value: money(result.principal) },
-    { label: translate('loanRate'), value: `${engine.plainNumberText(result.ratePercent)}%` },
+    { label: translate('loanRate'), value: percent(result.ratePercent) },
     { label: translate('loanMonths'), value: engine.plainNumberText(result.months) },
   ];
   if (result.firstDate) rows.push({ label: translate('loanFirstDate'), value: result.firstDate });
   if (principalMode) {
     rows.push({ label: translate('loanFirstLast'), value: `${money(result.firstPayment)} / ${money(result.lastPayment)}` });
   } else {
-    rows.push({ label: translate('loanMonthly'), value: money(result.monthlyPayment), valueClass: highlight });
+    rows.push({ label: translate('loanMonthly'), value: money(result.monthlyPayment), valueClass: HIGHLIGHT });
   }
   const applied = result.events.filter((event) => event.applied);
   const lastApplied = applied.at(-1);
@@ -73,13 +71,13 @@ function summaryRows(held) {
     });
   }
   rows.push(
-    { label: translate('loanTotalInterest'), value: money(result.totalInterest), valueClass: highlight },
+    { label: translate('loanTotalInterest'), value: money(result.totalInterest), valueClass: HIGHLIGHT },
     { label: translate('loanTotalPayment'), value: money(result.totalPayment) },
   );
   if (result.events.length > 0) {
     rows.push(
       { label: translate('loanTotalPrepaid'), value: money(result.totalPrepaid) },
-      { label: translate('loanInterestSaved'), value: money(result.interestSaved), valueClass: highlight },
+      { label: translate('loanInterestSaved'), value: money(result.interestSaved), valueClass: HIGHLIGHT },
       { label: translate('loanLastPeriod'), value: lastPeriodText(held) },
       { label: translate('loanPeriodsSaved'), value: translate('loanPeriodCount', result.periodsSaved) },
     );

@@ -2,7 +2,8 @@
 // when a smaller bonus would leave the employee more, and, with the year's salary, the
 // bonus taxed on its own against the bonus added to the salary.
 import { engine } from '/assets/shell/engine.js';
-import { byId, copyText, errorText, fillMetaRows, setText, translate } from '/assets/shell/helpers.js';
+import { money, percent } from '/assets/shell/number-cells.js';
+import { HIGHLIGHT, byId, copyText, errorText, fillMetaRows, setText, translate } from '/assets/shell/helpers.js';
 
 const ERROR_KEYS = Object.freeze({
   invalidBonus: 'iitErrBonus',
@@ -18,16 +19,13 @@ const VERDICT_KEYS = Object.freeze({
   equal: 'iitCompareEqual',
 });
 
-const money = (value) => engine.formatFixed(value, 2);
-
 function bonusRows(bonus) {
-  const highlight = 'tallyfold-highlight';
   return [
     { label: translate('iitBonusAmount'), value: money(bonus.bonus) },
-    { label: translate('iitRate'), value: `${engine.plainNumberText(bonus.ratePercent)}%` },
+    { label: translate('iitRate'), value: percent(bonus.ratePercent) },
     { label: translate('iitQuickDeduction'), value: money(bonus.quickDeduction) },
-    { label: translate('iitBonusTax'), value: money(bonus.tax), valueClass: highlight },
-    { label: translate('iitBonusNet'), value: money(bonus.net), valueClass: highlight },
+    { label: translate('iitBonusTax'), value: money(bonus.tax), valueClass: HIGHLIGHT },
+    { label: translate('iitBonusNet'), value: money(bonus.net), valueClass: HIGHLIGHT },
   ];
 }
 

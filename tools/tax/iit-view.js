@@ -1,8 +1,9 @@
 // The income tax view: this month's salary withholding by the cumulative method with the
 // whole year beside it, the year-end bonus, and one-off payments, one tab each.
 import { engine } from '/assets/shell/engine.js';
+import { money, percent } from '/assets/shell/number-cells.js';
 import {
-  byId, copyText, errorText, fillMetaRows, fillTableBody, getLocale, setText, showToast, translate,
+  HIGHLIGHT, byId, copyText, errorText, fillMetaRows, fillTableBody, getLocale, setText, showToast, translate,
 } from '/assets/shell/helpers.js';
 import { bindExportMenu, headerTexts, typedSheet } from '/assets/shell/table-export.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
@@ -26,19 +27,15 @@ function monthName(month) {
   return translate('iitMonthName', getLocale() === 'en' ? ENGLISH_MONTHS[month - 1] : month);
 }
 
-const money = (value) => engine.formatFixed(value, 2);
-const percent = (value) => `${engine.plainNumberText(value)}%`;
-
 function resultRows(result) {
-  const highlight = 'tallyfold-highlight';
   return [
     { label: translate('iitGross'), value: money(result.gross) },
     { label: translate('iitSocial'), value: money(result.social) },
     { label: translate('iitAdditional'), value: money(result.additional) },
     { label: translate('iitCumulativeTaxable'), value: money(result.cumulativeTaxable) },
     { label: translate('iitRate'), value: percent(result.ratePercent) },
-    { label: translate('iitMonthTax'), value: money(result.monthTax), valueClass: highlight },
-    { label: translate('iitNetPay'), value: money(result.netPay), valueClass: highlight },
+    { label: translate('iitMonthTax'), value: money(result.monthTax), valueClass: HIGHLIGHT },
+    { label: translate('iitNetPay'), value: money(result.netPay), valueClass: HIGHLIGHT },
     { label: translate('iitCumulativeTax'), value: money(result.cumulativeTax) },
   ];
 }

@@ -1,26 +1,23 @@
 // The one-off payments tab of the income tax view: the tax to withhold from one payment
 // for labour services, authorship or royalties, or from a pasted column of payments.
 import { engine } from '/assets/shell/engine.js';
+import { money, percent } from '/assets/shell/number-cells.js';
 import {
-  byId, chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showToast, translate,
+  HIGHLIGHT, byId, chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showToast, translate,
 } from '/assets/shell/helpers.js';
 import { bindExportMenu, typedSheet } from '/assets/shell/table-export.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 
 const ERROR_KEYS = Object.freeze({ invalidIncome: 'iitErrIncome', severalColumns: 'iitErrColumns' });
 
-const money = (value) => engine.formatFixed(value, 2);
-const percent = (value) => `${engine.plainNumberText(value)}%`;
-
 function resultRows(result) {
-  const highlight = 'tallyfold-highlight';
   return [
     { label: translate('iitLaborIncome'), value: money(result.income) },
     { label: translate('iitLaborBase'), value: money(result.base) },
     { label: translate('iitLaborRate'), value: percent(result.ratePercent) },
     { label: translate('iitQuickDeduction'), value: money(result.quickDeduction) },
-    { label: translate('iitLaborTax'), value: money(result.tax), valueClass: highlight },
-    { label: translate('iitLaborNet'), value: money(result.net), valueClass: highlight },
+    { label: translate('iitLaborTax'), value: money(result.tax), valueClass: HIGHLIGHT },
+    { label: translate('iitLaborNet'), value: money(result.net), valueClass: HIGHLIGHT },
   ];
 }
 

@@ -2,7 +2,7 @@
 // VAT, the VAT and the price with VAT at a chosen rate.
 import { engine } from '/assets/shell/engine.js';
 import {
-  byId, chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showRateNote, showToast, textElement,
+  HIGHLIGHT, byId, chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showRateNote, showToast, textElement,
   translate,
 } from '/assets/shell/helpers.js';
 import { bindExportMenu, typedSheet } from '/assets/shell/table-export.js';
@@ -105,13 +105,12 @@ export function initTax() {
     heldSingle = result;
     hideError();
     showRateNote(rateNote, customRateNote());
-    const highlight = 'tallyfold-highlight';
     fillMetaRows(resultRows, [
       { label: translate(mode === 'inclusive' ? 'taxLabelInputIncl' : 'taxLabelInputExcl'), value: typed },
       { label: translate('taxRate'), value: result.rateText },
-      { label: translate('taxLabelExcl'), value: result.lines.excl, valueClass: highlight },
-      { label: translate('taxLabelTax'), value: result.lines.tax, valueClass: highlight },
-      { label: translate('taxLabelIncl'), value: result.lines.incl, valueClass: highlight },
+      { label: translate('taxLabelExcl'), value: result.lines.excl, valueClass: HIGHLIGHT },
+      { label: translate('taxLabelTax'), value: result.lines.tax, valueClass: HIGHLIGHT },
+      { label: translate('taxLabelIncl'), value: result.lines.incl, valueClass: HIGHLIGHT },
     ]);
   }
 

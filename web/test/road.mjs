@@ -47,7 +47,7 @@ export const road = [
     // Ten workdays from Friday 12 June 2026 over the Dragon Boat Festival (19 June).
     steps: [['click', '[data-date-tab="due"]'], ['fill', '#dateDueStart', '2026-06-12'], ['fill', '#dateDueDays', '10'],
       ['click', '[data-due-mode="work"]'], ['click', '#dateDueCalc']],
-    shows: { '#dateDueResultRows .tallyfold-highlight': ['2026年6月29日 星期一'] },
+    shows: { '#dateDueResultRows .tf-highlight': ['2026年6月29日 星期一'] },
     copy: '#dateDueCopy',
     copied: '2026-06-29',
   },

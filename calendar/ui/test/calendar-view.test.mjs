@@ -26,7 +26,7 @@ const cell = async (page, ymd) => (await cells(page)).find((entry) => entry.star
 // The detail rows as [label, value], the emphasised value marked with a leading "*".
 const detail = (page) => page.$$eval('#calendarDetailBody dl.meta-table .meta-row', (rows) => rows.map((row) => {
   const value = row.querySelector('dd');
-  return [row.querySelector('dt').textContent, (value.classList.contains('tallyfold-highlight') ? '*' : '') + value.textContent];
+  return [row.querySelector('dt').textContent, (value.classList.contains('tf-highlight') ? '*' : '') + value.textContent];
 }));
 
 const reminders = (page) => page.$$eval('#calendarReminderList > *', (items) => items.map((item) => (

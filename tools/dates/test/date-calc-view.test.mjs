@@ -11,7 +11,7 @@ const openDateCalc = (t, options) => app.open(t, { ...options, view: 'date-calc'
 // The drawn rows as [label, value], emphasised values marked with a leading "*".
 const rows = (page, listId) => page.$$eval(`#${listId} .meta-row`, (drawn) => drawn.map((row) => {
   const value = row.querySelector('.meta-value');
-  const mark = value.classList.contains('tallyfold-highlight') ? '*' : '';
+  const mark = value.classList.contains('tf-highlight') ? '*' : '';
   return [row.querySelector('.meta-label').textContent, mark + value.textContent];
 }));
 

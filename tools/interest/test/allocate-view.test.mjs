@@ -38,7 +38,7 @@ test('shares, ratios and the total row', async (t) => {
   const marks = await page.$$eval('#allocResultTable tbody tr', (rows) => rows.map((row) => ({
     className: row.className,
     firstSpan: row.cells[0].colSpan,
-    emphasised: row.cells[row.cells.length - 1].classList.contains('tallyfold-highlight'),
+    emphasised: row.cells[row.cells.length - 1].classList.contains('tf-highlight'),
   })));
   assert.deepEqual(marks.at(-1), { className: 'batch-summary', firstSpan: 2, emphasised: true });
   assert.ok(marks.every(({ emphasised }) => emphasised));

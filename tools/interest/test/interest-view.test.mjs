@@ -158,6 +158,11 @@ test('a language switch redraws the held result and the copy text', async (t) =>
   ]);
   await page.click('#interestCopy');
   assert.equal(await clipboardText(page), 'Interest: 1239.73 (90.5 days / 365 basis)');
+  // One day is "1 day", in the rows and in the copy.
+  await calculate(page, { days: '1' });
+  assert.deepEqual((await metaRows(page, 'interestResultRows'))[2], ['Days', '1 day']);
+  await page.click('#interestCopy');
+  assert.equal(await clipboardText(page), 'Interest: 13.70 (1 day / 365 basis)');
 
   await calculate(page, { rate: '' });
   assert.equal(await shownError(page, 'interestError'), 'Enter a valid interest rate');

@@ -23,7 +23,7 @@ export const shownError = (page, id) =>
 export const metaRows = (page, id) => page.$$eval(`#${id} .meta-row`, (rows) => rows.map((row) => {
   const value = row.querySelector('.meta-value');
   return [row.querySelector('.meta-label').textContent,
-    value.textContent + (value.classList.contains('tallyfold-highlight') ? '*' : '')];
+    value.textContent + (value.classList.contains('tf-highlight') ? '*' : '')];
 }));
 
 /** A table body's rows as arrays of cell texts. */

@@ -24,7 +24,7 @@ async function calculate(page, values) {
 const shown = (page) => page.evaluate(() => {
   const rows = (id) => [...document.querySelectorAll(`#${id} .meta-row`)].map((row) => {
     const [label, value] = row.children;
-    return `${label.textContent}: ${value.textContent}${value.classList.contains('tallyfold-highlight') ? '*' : ''}`;
+    return `${label.textContent}: ${value.textContent}${value.classList.contains('tf-highlight') ? '*' : ''}`;
   });
   const line = (id) => {
     const element = document.getElementById(id);

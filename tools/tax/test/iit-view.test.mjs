@@ -17,7 +17,7 @@ async function calculate(page, { month = '1', gross = '', social = '', additiona
 
 const resultRows = (page) => page.$$eval('#iitResultRows .meta-row', (rows) => rows.map((row) => {
   const [label, value] = row.children;
-  return [label.textContent, value.textContent, value.classList.contains('tallyfold-highlight')];
+  return [label.textContent, value.textContent, value.classList.contains('tf-highlight')];
 }));
 
 const values = async (page) => (await resultRows(page)).map((row) => row[1]);

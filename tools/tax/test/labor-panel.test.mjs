@@ -22,7 +22,7 @@ const shown = (page) => page.evaluate(() => {
   return {
     rows: [...document.querySelectorAll('#iitLaborRows .meta-row')].map((row) => {
       const [label, value] = row.children;
-      return `${label.textContent}: ${value.textContent}${value.classList.contains('tallyfold-highlight') ? '*' : ''}`;
+      return `${label.textContent}: ${value.textContent}${value.classList.contains('tf-highlight') ? '*' : ''}`;
     }),
     error: error.hidden ? null : error.textContent,
   };

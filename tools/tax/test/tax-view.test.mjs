@@ -20,7 +20,7 @@ async function chooseRate(page, rate) {
 
 const resultRows = (page) => page.$$eval('#taxResultRows .meta-row', (rows) => rows.map((row) => {
   const [label, value] = row.children;
-  return [label.textContent, value.textContent, value.classList.contains('tallyfold-highlight')];
+  return [label.textContent, value.textContent, value.classList.contains('tf-highlight')];
 }));
 
 const errorText = (page) => page.$eval('#taxError', (line) => (line.hidden ? null : line.textContent));
