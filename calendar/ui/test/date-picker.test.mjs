@@ -201,7 +201,9 @@ test('Escape, Cancel and a click on the dark area close without writing; a click
     backdrop: () => page.mouse.click(8, 8),
   };
   for (const [name, close] of Object.entries(closers)) {
+    // Reopened, the picker shows the field's day, not the one chosen before it closed.
     await openFor(page, '2026-06-01');
+    assert.deepEqual((await pickerState(page)).selected, ['2026-06-01'], name);
     await page.click('#tfPickerGrid [data-ymd="2026-06-20"]');
     await page.click('#tfPickerTitle');
     await page.click('#tfPickerDetail');
@@ -214,6 +216,11 @@ test('Escape, Cancel and a click on the dark area close without writing; a click
     assert.deepEqual(await fieldEvents(page), [], name);
     assert.equal(await focused(page), 'dateDiffStart', name);
   }
+
+  // An emptied field reopens with nothing chosen and no detail.
+  await openFor(page, '');
+  assert.deepEqual(await pickerState(page), { open: true, title: '2026年6月', selected: [], detail: [] });
+  await page.keyboard.press('Escape');
 
   // A press inside the dialog released on the dark area is a drag, not a click outside.
   await openFor(page, '2026-06-01');
