@@ -7,9 +7,13 @@ const RESULT_OK = 'tallyfold-result-ok';
 
 /**
  * Binds a one-field tool by element ids and returns { run }. `compute(text)` gives a
- * ToolResult; `onSuccess(result)` is called after a successful result is shown.
+ * ToolResult; `onSuccess(result)` is called after a successful result is shown,
+ * `onFailure(result)` after a failure's message, `onClear()` after Clear or Escape, so a
+ * view can keep what it shows beside the result in step.
  */
-export function bindSingleInputTool({ inputId, resultId, errorId, compute, onSuccess, copyBtnId, clearBtnId }) {
+export function bindSingleInputTool({
+  inputId, resultId, errorId, compute, onSuccess, onFailure, onClear, copyBtnId, clearBtnId,
+}) {
   const input = byId(inputId);
   const resultArea = byId(resultId);
   const errorLine = byId(errorId);
@@ -39,6 +43,7 @@ export function bindSingleInputTool({ inputId, resultId, errorId, compute, onSuc
       setText(errorLine, result?.error);
       errorLine.hidden = false;
     }
+    onFailure?.(result);
     return undefined;
   }
 
@@ -46,6 +51,7 @@ export function bindSingleInputTool({ inputId, resultId, errorId, compute, onSuc
     if (input) input.value = '';
     emptyResult();
     hideError();
+    onClear?.();
   }
 
   // Keys that confirm or cancel an input method's composition belong to the input method.

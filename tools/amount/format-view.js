@@ -1,11 +1,10 @@
 // Amount formatting: thousands grouping or stripping for one amount, and a pasted
 // column converted in one engine call and drawn as one table.
 import { engine } from '/assets/shell/engine.js';
-import { byId, copyText, errorText, fillTableBody, setText, showToast, translate } from '/assets/shell/helpers.js';
+import { bindSingleInputTool, byId, copyText, errorText, fillTableBody, showToast, translate } from '/assets/shell/helpers.js';
 import { bindExportMenu, headerTexts, typedSheet } from '/assets/shell/table-export.js';
 import { STRIP_ERRORS, THOUSANDS_ERRORS, UPPERCASE_ERRORS } from '/assets/tools/amount/amount-errors.js';
 
-const RESULT_OK = 'tallyfold-result-ok';
 const DEFAULT_DIGITS = 2;
 
 /** Binds the view's controls; called once, on the view's first visit. */
@@ -15,9 +14,6 @@ export function initFormat() {
   const batchCard = byId('formatBatch');
   const resultCard = byId('formatResultCard');
   const digitsSelect = byId('formatDigits');
-  const input = byId('formatInput');
-  const resultArea = byId('formatResult');
-  const errorLine = byId('formatError');
   const batchMode = byId('formatBatchMode');
   const batchInput = byId('formatBatchInput');
   const batchTable = byId('formatBatchTable');
@@ -39,25 +35,11 @@ export function initFormat() {
     resultCard.hidden = batch;
   }
 
-  function hideError() {
-    setText(errorLine, '');
-    errorLine.hidden = true;
-  }
-
-  function convertSingle() {
-    hideError();
-    const result = mode === 'strip'
-      ? engine.stripThousands(input.value)
-      : engine.formatThousands(input.value, digits());
-    if (result.ok) {
-      setText(resultArea, result.text);
-      resultArea.classList.add(RESULT_OK);
-      return;
-    }
-    setText(resultArea, '');
-    resultArea.classList.remove(RESULT_OK);
-    setText(errorLine, errorText(mode === 'strip' ? STRIP_ERRORS : THOUSANDS_ERRORS, result.error));
-    errorLine.hidden = false;
+  function convertSingle(text) {
+    const result = mode === 'strip' ? engine.stripThousands(text) : engine.formatThousands(text, digits());
+    return result.ok
+      ? { ok: true, text: result.text }
+      : { ok: false, error: errorText(mode === 'strip' ? STRIP_ERRORS : THOUSANDS_ERRORS, result.error) };
   }
 
   // The rows of the last batch conversion with the texts of their result cells, so the
@@ -92,19 +74,15 @@ export function initFormat() {
   }
 
   for (const tab of tabs) tab.addEventListener('click', () => selectMode(tab.dataset.formatMode));
-  input.addEventListener('keydown', (event) => {
-    if (event.isComposing || event.key !== 'Enter') return;
-    event.preventDefault();
-    convertSingle();
+  const single = bindSingleInputTool({
+    inputId: 'formatInput',
+    resultId: 'formatResult',
+    errorId: 'formatError',
+    compute: convertSingle,
+    copyBtnId: 'formatCopy',
+    clearBtnId: 'formatClear',
   });
-  byId('formatCalc').addEventListener('click', convertSingle);
-  byId('formatCopy').addEventListener('click', () => copyText(resultArea.textContent));
-  byId('formatClear').addEventListener('click', () => {
-    input.value = '';
-    setText(resultArea, '');
-    resultArea.classList.remove(RESULT_OK);
-    hideError();
-  });
+  byId('formatCalc').addEventListener('click', () => single.run());
   byId('formatBatchCalc').addEventListener('click', convertBatch);
   byId('formatBatchCopy').addEventListener('click', copyBatch);
   // The copied results beside their line numbers and inputs, one row per pasted line; a

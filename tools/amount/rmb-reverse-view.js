@@ -1,19 +1,15 @@
 // The reverse check: uppercase text read back into a number, and checked against an
 // optional reference amount. The verdict's wording tells which field was edited last.
 import { engine } from '/assets/shell/engine.js';
-import { byId, copyText, errorText, setText, translate } from '/assets/shell/helpers.js';
+import { bindSingleInputTool, byId, errorText, setText, translate } from '/assets/shell/helpers.js';
 import { READER_ERRORS } from '/assets/tools/amount/amount-errors.js';
-
-const RESULT_OK = 'tallyfold-result-ok';
 
 /** Binds the view's controls; called once, on the view's first visit. */
 export function initRmbReverse() {
   const amountInput = byId('rmbRevAmount');
   const uppercaseInput = byId('rmbRevInput');
-  const resultArea = byId('rmbRevResult');
   const verdictLine = byId('rmbRevVerify');
   const warningLine = byId('rmbRevWarning');
-  const errorLine = byId('rmbRevError');
 
   // String trim removes exactly the characters the engine counts as white space.
   const reference = () => amountInput.value.trim();
@@ -40,16 +36,6 @@ export function initRmbReverse() {
       : translate('rmbRevNonStandard', parsed.standard));
   }
 
-  function hideError() {
-    setText(errorLine, '');
-    errorLine.hidden = true;
-  }
-
-  function emptyResult() {
-    setText(resultArea, '');
-    resultArea.classList.remove(RESULT_OK);
-  }
-
   // A reference that is not an amount leaves the verdict as it was.
   function verdictAgainstReference(referenceText) {
     const check = engine.rmbVerify(referenceText, uppercaseInput.value);
@@ -64,26 +50,23 @@ export function initRmbReverse() {
     showVerdict(verdict, texts[verdict]());
   }
 
-  function parseStep() {
-    hideError();
-    const parsed = engine.rmbParseUppercase(uppercaseInput.value);
-    if (!parsed.ok) {
-      emptyResult();
-      hideVerdict();
-      warningLine.hidden = true;
-      setText(errorLine, errorText(READER_ERRORS, parsed.error));
-      errorLine.hidden = false;
-      return;
-    }
-    setText(resultArea, parsed.text);
-    resultArea.classList.add(RESULT_OK);
+  // The reading shown is the amount the uppercase reads as; the parsed result rides along
+  // for the writing warning and the verdict.
+  function read(text) {
+    const parsed = engine.rmbParseUppercase(text);
+    return parsed.ok ? { ok: true, text: parsed.text, parsed } : { ok: false, error: errorText(READER_ERRORS, parsed.error) };
+  }
+
+  function showReading({ parsed }) {
     showWriting(parsed);
     const referenceText = reference();
-    if (referenceText === '') {
-      hideVerdict();
-      return;
-    }
-    verdictAgainstReference(referenceText);
+    if (referenceText === '') hideVerdict();
+    else verdictAgainstReference(referenceText);
+  }
+
+  function hideReading() {
+    hideVerdict();
+    warningLine.hidden = true;
   }
 
   function pairCheck() {
@@ -101,39 +84,30 @@ export function initRmbReverse() {
     showVerdict(verdict, texts[verdict]());
   }
 
-  function clear() {
-    amountInput.value = '';
-    uppercaseInput.value = '';
-    emptyResult();
-    hideVerdict();
-    warningLine.hidden = true;
-    hideError();
-  }
+  const tool = bindSingleInputTool({
+    inputId: 'rmbRevInput',
+    resultId: 'rmbRevResult',
+    errorId: 'rmbRevError',
+    compute: read,
+    onSuccess: showReading,
+    onFailure: hideReading,
+    onClear: () => {
+      amountInput.value = '';
+      hideReading();
+    },
+    copyBtnId: 'rmbRevCopy',
+    clearBtnId: 'rmbRevClear',
+  });
 
   uppercaseInput.addEventListener('input', () => {
     if (uppercaseInput.value.trim() === '') hideVerdict();
-    else parseStep();
-  });
-  // Keys that confirm or cancel an input method's composition belong to the input method.
-  uppercaseInput.addEventListener('keydown', (event) => {
-    if (event.isComposing) return;
-    if (event.key === 'Enter') {
-      event.preventDefault();
-      parseStep();
-    } else if (event.key === 'Escape') {
-      clear();
-    }
+    else tool.run();
   });
   amountInput.addEventListener('input', pairCheck);
-  byId('rmbRevCalc').addEventListener('click', parseStep);
+  byId('rmbRevCalc').addEventListener('click', () => tool.run());
   byId('rmbRevSuggest').addEventListener('click', () => {
     const generated = engine.rmbToUppercase(amountInput.value);
     if (generated.ok) uppercaseInput.value = generated.text;
-    parseStep();
-  });
-  byId('rmbRevCopy').addEventListener('click', () => copyText(resultArea.textContent));
-  byId('rmbRevClear').addEventListener('click', () => {
-    clear();
-    uppercaseInput.focus();
+    tool.run();
   });
 }
