@@ -187,10 +187,25 @@ double roundTo(double x, int n) {
   return roundHalfUp(x * scale) / scale;
 }
 
+// The text of whole / 10^n: the whole number's digits with the point put in.
+std::string wholeOverPowerOfTen(double whole, int n) {
+  std::string digits = std::to_string(static_cast<long long>(std::fabs(whole)));
+  const auto places = static_cast<std::size_t>(n);
+  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  if (places > 0) digits.insert(digits.size() - places, 1, '.');
+  return whole < 0 ? "-" + digits : digits;
+}
+
 std::string formatFixed(double x, int n) {
   // toFixed's range of decimals.
   n = std::clamp(n, 0, 100);
-  const double rounded = roundTo(x, n);
+  const double scale = std::pow(10.0, n);
+  const double whole = roundHalfUp(x * scale);
+  // With an exact scale and a whole number below 2^51, the double whole / scale lies
+  // nearer to that decimal than half its last place, so toFixed writes exactly it: the
+  // binary value need not be written out (which is most of a batch's time).
+  if (n <= 22 && std::fabs(whole) < 0x1p51) return wholeOverPowerOfTen(whole, n);
+  const double rounded = whole / scale;
   if (!(std::fabs(rounded) < 1e21)) return plainNumberText(rounded);
   return fixedDecimals(rounded, n);
 }

@@ -105,6 +105,11 @@ std::string plainNumberText(double x) {
   if (x == 0) return "0";
   std::string text = x < 0 ? "-" : "";
   const double magnitude = std::fabs(x);
+  // A whole number JavaScript writes as its digits; these need no search for the shortest.
+  if (magnitude < 0x1p53 && magnitude == std::floor(magnitude)) {
+    text += std::to_string(static_cast<long long>(magnitude));
+    return text;
+  }
   text += std::isinf(magnitude) ? "Infinity" : layout(shortestDecimal(magnitude));
   return text;
 }

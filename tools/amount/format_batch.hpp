@@ -3,11 +3,13 @@
 // thousand lines costs one crossing into the engine.
 #include <concepts>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "common/batch_cells.hpp"
 #include "common/result.hpp"
 #include "tools/amount/amount_text.hpp"
 #include "common/pasted_lines.hpp"
@@ -28,11 +30,11 @@ concept LineConversion = requires(Convert& convert, std::string_view line) {
   { convert(line) } -> std::same_as<Result<AmountText>>;
 };
 
-// One row per line, empty lines included (with empty input, output and no error). A
-// line holding a tab is "severalColumns".
+// One row per line handed over, empty lines included (with empty input, output and no
+// error), numbered as the lines are, so that a long column can also be converted a piece
+// at a time. A line holding a tab is "severalColumns".
 template <LineConversion Convert>
-std::vector<FormatBatchRow> runBatch(std::string_view text, Convert convert) {
-  const std::vector<PastedLine> lines = splitPastedLines(text);
+std::vector<FormatBatchRow> runBatchLines(std::span<const PastedLine> lines, Convert convert) {
   std::vector<FormatBatchRow> rows;
   rows.reserve(lines.size());
   for (const PastedLine& line : lines) {
@@ -54,6 +56,26 @@ std::vector<FormatBatchRow> runBatch(std::string_view text, Convert convert) {
     }
   }
   return rows;
+}
+
+// Every line of the pasted text, as above.
+template <LineConversion Convert>
+std::vector<FormatBatchRow> runBatch(std::string_view text, Convert convert) {
+  const std::vector<PastedLine> lines = splitPastedLines(text);
+  return runBatchLines(lines, std::move(convert));
+}
+
+// The rows as the page holds them (see batch_cells.hpp), three cells a row: the input,
+// the result, and the error code's name or nothing.
+inline constexpr std::size_t formatBatchCellsPerRow = 3;
+inline std::string formatBatchCells(std::span<const FormatBatchRow> rows) {
+  std::string cells;
+  for (const FormatBatchRow& row : rows) {
+    appendCell(cells, row.input);
+    appendCell(cells, row.output);
+    appendCell(cells, row.error ? errorCodeName(*row.error) : std::string_view());
+  }
+  return cells;
 }
 
 }  // namespace tallyfold

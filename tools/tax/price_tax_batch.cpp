@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/amount_helpers.hpp"
+#include "common/batch_cells.hpp"
 #include "common/utf8.hpp"
 #include "common/white_space.hpp"
 #include "common/pasted_lines.hpp"
@@ -70,18 +71,59 @@ PriceTaxBatchRow rowOf(const PastedLine& line, Result<PriceTaxSplit> result) {
 
 }  // namespace
 
-std::vector<PriceTaxBatchRow> splitPriceTaxBatch(std::string_view text, double defaultRate,
+std::size_t priceTaxBatchRowCount(std::span<const PastedLine> lines) {
+  // The line break that ends the last line opens no line of its own.
+  std::size_t count = lines.size();
+  while (count > 0 && lines[count - 1].text.empty()) --count;
+  return count;
+}
+
+std::vector<PriceTaxBatchRow> splitPriceTaxLines(std::span<const PastedLine> lines, double defaultRate,
                                                  TaxMode mode) {
   std::vector<PriceTaxBatchRow> rows;
-  for (const PastedLine& line : splitPastedLines(text)) {
+  rows.reserve(lines.size());
+  for (const PastedLine& line : lines) {
     if (line.text.empty()) {
       rows.emplace_back().line = line.number;
     } else {
       rows.push_back(rowOf(line, splitLine(line.text, defaultRate, mode)));
     }
   }
-  // The line break that ends the last line opens no line of its own.
-  while (!rows.empty() && rows.back().input.empty()) rows.pop_back();
+  return rows;
+}
+
+std::vector<PriceTaxBatchRow> splitPriceTaxBatch(std::string_view text, double defaultRate,
+                                                 TaxMode mode) {
+  const std::vector<PastedLine> lines = splitPastedLines(text);
+  return splitPriceTaxLines(std::span(lines).first(priceTaxBatchRowCount(lines)), defaultRate, mode);
+}
+
+std::string priceTaxBatchCells(std::span<const PriceTaxBatchRow> rows) {
+  std::string cells;
+  for (const PriceTaxBatchRow& row : rows) {
+    appendCell(cells, row.input);
+    appendCell(cells, row.error ? errorCodeName(*row.error) : std::string_view());
+    for (const std::string* cell : {&row.excl, &row.tax, &row.incl, &row.rateText}) appendCell(cells, *cell);
+    appendCell(cells, row.rateWarning ? "1" : "");
+  }
+  return cells;
+}
+
+std::vector<PriceTaxBatchRow> priceTaxBatchRowsFromCells(std::string_view cells) {
+  const std::vector<std::string_view> cell = splitCells(cells);
+  std::vector<PriceTaxBatchRow> rows;
+  rows.reserve(cell.size() / priceTaxBatchCellsPerRow);
+  for (std::size_t at = 0; at + priceTaxBatchCellsPerRow <= cell.size(); at += priceTaxBatchCellsPerRow) {
+    PriceTaxBatchRow& row = rows.emplace_back();
+    row.line = static_cast<int>(rows.size());
+    row.input = cell[at];
+    row.error = errorCodeFromName(cell[at + 1]);
+    row.excl = cell[at + 2];
+    row.tax = cell[at + 3];
+    row.incl = cell[at + 4];
+    row.rateText = cell[at + 5];
+    row.rateWarning = cell[at + 6] == "1";
+  }
   return rows;
 }
 

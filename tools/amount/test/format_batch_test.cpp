@@ -101,5 +101,36 @@ TEST(RunBatch, WritesUppercaseWithTheUppercaseWriter) {
              });
 }
 
+// A long column is converted a piece at a time: any cut gives the rows of the whole.
+TEST(RunBatchLines, InPiecesGivesTheRowsOfTheWholeColumn) {
+  const std::string column = "1000\n\nabc\n1\t2\n-5\r\n12345.678\n";
+  const std::vector<PastedLine> lines = splitPastedLines(column);
+  const std::vector<FormatBatchRow> whole = thousandsBatch(column);
+  ASSERT_EQ(whole.size(), lines.size());
+  const auto convert = [](std::string_view line) { return formatThousands(line, 2); };
+  for (std::size_t piece = 1; piece <= lines.size(); ++piece) {
+    SCOPED_TRACE("pieces of " + std::to_string(piece));
+    std::vector<ExpectedRow> joined;
+    std::vector<FormatBatchRow> rows;
+    for (std::size_t first = 0; first < lines.size(); first += piece) {
+      const auto part = runBatchLines(std::span(lines).subspan(first, std::min(piece, lines.size() - first)), convert);
+      rows.insert(rows.end(), part.begin(), part.end());
+    }
+    for (const FormatBatchRow& row : whole) {
+      joined.push_back({row.line, row.input.c_str(), row.output.c_str(),
+                        row.error ? errorCodeName(*row.error).data() : nullptr});
+    }
+    expectRows(rows, joined);
+  }
+}
+
+TEST(FormatBatchCells, HoldInputResultAndErrorOfEveryRow) {
+  EXPECT_EQ(formatBatchCells(thousandsBatch("1000\n\nabc")),
+            "1000\n1,000.00\n\n"
+            "\n\n\n"
+            "abc\n\ninvalidAmount\n");
+  EXPECT_EQ(formatBatchCells({}), "");
+}
+
 }  // namespace
 }  // namespace tallyfold

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,63 @@ TEST(PriceTaxBatchTsv, WritesAChineseHeaderAndOneLinePerPastedLine) {
             "abc\t请输入有效金额\n"
             "<b>5</b>\t请输入有效金额\n"
             "1,x\t请输入有效税率（如 13 或 13%）");
+}
+
+// A long column is computed a piece at a time: any cut gives the rows of the whole, with
+// the empty lines in the middle kept and those after the last line left out.
+TEST(SplitPriceTaxBatch, InPiecesGivesTheRowsOfTheWholeColumn) {
+  std::string column(mixedColumn);
+  column += "\n\n1000,150\n\n\n";
+  const std::vector<PastedLine> lines = splitPastedLines(column);
+  const std::size_t rowCount = priceTaxBatchRowCount(lines);
+  EXPECT_EQ(rowCount, 12u);
+  const std::vector<PriceTaxBatchRow> whole = splitPriceTaxBatch(column, 0.13, TaxMode::inclusive);
+  ASSERT_EQ(whole.size(), rowCount);
+  for (std::size_t piece = 1; piece <= rowCount; ++piece) {
+    SCOPED_TRACE("pieces of " + std::to_string(piece));
+    std::vector<PriceTaxBatchRow> joined;
+    for (std::size_t first = 0; first < rowCount; first += piece) {
+      const auto rows = splitPriceTaxLines(std::span(lines).subspan(first, std::min(piece, rowCount - first)), 0.13,
+                                           TaxMode::inclusive);
+      joined.insert(joined.end(), rows.begin(), rows.end());
+    }
+    ASSERT_EQ(joined.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      EXPECT_EQ(joined[i].line, whole[i].line);
+      EXPECT_EQ(joined[i].input, whole[i].input);
+      EXPECT_EQ(joined[i].incl, whole[i].incl);
+      EXPECT_EQ(joined[i].error, whole[i].error);
+      EXPECT_EQ(joined[i].rateWarning, whole[i].rateWarning);
+    }
+  }
+  EXPECT_EQ(priceTaxBatchRowCount(splitPastedLines("\n \r\n")), 0u);
+}
+
+// The page holds the rows as cells and hands them back for the copy: the same table.
+TEST(PriceTaxBatchCells, HoldEveryFieldOfARowAndGiveTheSameCopy) {
+  const std::vector<PriceTaxBatchRow> rows =
+      splitPriceTaxBatch("1130\n\n2000\t13%\nabc\n1000,150\n1,x", 0.13, TaxMode::inclusive);
+  const std::string cells = priceTaxBatchCells(rows);
+  // A row of seven cells, an empty row of seven empty cells.
+  EXPECT_TRUE(cells.starts_with("1130\n\n1000.00\n130.00\n1130.00\n13%\n\n"
+                                "\n\n\n\n\n\n\n"
+                                "2000\t13%\n\n"))
+      << cells;
+  EXPECT_EQ(std::count(cells.begin(), cells.end(), '\n'), static_cast<long>(rows.size() * priceTaxBatchCellsPerRow));
+  // An unfinished row, as a damaged text would end, is left out.
+  const std::vector<PriceTaxBatchRow> back = priceTaxBatchRowsFromCells(cells + "9\n\n");
+  ASSERT_EQ(back.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i));
+    EXPECT_EQ(back[i].line, rows[i].line);
+    EXPECT_EQ(back[i].input, rows[i].input);
+    EXPECT_EQ(back[i].error, rows[i].error);
+    EXPECT_EQ(back[i].excl + "|" + back[i].tax + "|" + back[i].incl + "|" + back[i].rateText,
+              rows[i].excl + "|" + rows[i].tax + "|" + rows[i].incl + "|" + rows[i].rateText);
+    EXPECT_EQ(back[i].rateWarning, rows[i].rateWarning);
+  }
+  EXPECT_EQ(priceTaxBatchTsv(back, messageOf), priceTaxBatchTsv(rows, messageOf));
+  EXPECT_TRUE(priceTaxBatchRowsFromCells("").empty());
 }
 
 TEST(PriceTaxBatchTsv, IsTheHeaderAloneWithoutRows) {
