@@ -14,17 +14,20 @@ function tableCell(cell) {
   return element;
 }
 
-/** Replaces the rows of a table body; a row is an array of cells, or { cells, className }. */
+/** A table row of plain-text cells; a row is an array of cells, or { cells, className }. */
+export function tableRow(row) {
+  const spec = Array.isArray(row) ? { cells: row } : row;
+  const element = document.createElement('tr');
+  if (spec.className) element.className = spec.className;
+  for (const cell of spec.cells) element.append(tableCell(cell));
+  return element;
+}
+
+/** Replaces the rows of a table body with tableRow(row) of each row. */
 export function fillTableBody(body, rows) {
   if (!body) return;
   const fragment = document.createDocumentFragment();
-  for (const row of rows) {
-    const spec = Array.isArray(row) ? { cells: row } : row;
-    const element = document.createElement('tr');
-    if (spec.className) element.className = spec.className;
-    for (const cell of spec.cells) element.append(tableCell(cell));
-    fragment.append(element);
-  }
+  for (const row of rows) fragment.append(tableRow(row));
   body.replaceChildren(fragment);
 }
 

@@ -4,7 +4,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -322,23 +325,40 @@ val stripThousandsJs(const std::string& text) {
   return amountTextJs(tallyfold::stripThousands(text));
 }
 
-// The whole column in one call: `convert` "rmb" writes uppercase, anything else groups
-// thousands with `digits` decimals.
-val runBatchJs(const std::string& text, const std::string& convert, int digits) {
-  const std::vector<tallyfold::FormatBatchRow> rows =
-      convert == "rmb" ? tallyfold::runBatch(text, tallyfold::rmbToUppercase)
-                       : tallyfold::runBatch(text, [digits](std::string_view line) {
+// A pasted column kept in the engine while its batch is computed a piece at a time, so
+// that the text crosses into the engine once; the page deletes it when it is done.
+class PastedColumn {
+ public:
+  explicit PastedColumn(std::string text) : text_(std::move(text)), lines_(tallyfold::splitPastedLines(text_)) {}
+  PastedColumn(const PastedColumn&) = delete;
+  PastedColumn& operator=(const PastedColumn&) = delete;
+
+  double lineCount() const { return static_cast<double>(lines_.size()); }
+
+  // The lines from `first` on, at most `count` of them; whatever lies outside the
+  // column is left out.
+  std::span<const tallyfold::PastedLine> lines(double first, double count) const {
+    const double size = lineCount();
+    const double from = std::clamp(std::isfinite(first) ? std::floor(first) : size, 0.0, size);
+    const double taken = std::clamp(std::isfinite(count) ? std::floor(count) : 0.0, 0.0, size - from);
+    return std::span(lines_).subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(taken));
+  }
+
+ private:
+  std::string text_;  // the lines point into it
+  std::vector<tallyfold::PastedLine> lines_;
+};
+
+// Lines [first, first + count) of the column as cells (see batch_cells.hpp): `convert`
+// "rmb" writes uppercase, anything else groups thousands with `digits` decimals.
+std::string formatBatchCellsJs(const PastedColumn& column, double first, double count, const std::string& convert,
+                               int digits) {
+  const auto lines = column.lines(first, count);
+  return tallyfold::formatBatchCells(
+      convert == "rmb" ? tallyfold::runBatchLines(lines, tallyfold::rmbToUppercase)
+                       : tallyfold::runBatchLines(lines, [digits](std::string_view line) {
                            return tallyfold::formatThousands(line, digits);
-                         });
-  const PropertyKeys& keys = ::keys();
-  return arrayJs(rows, [&](const tallyfold::FormatBatchRow& row) {
-    val out = val::object();
-    out.set(keys.line, row.line);
-    out.set(keys.input, row.input);
-    out.set(keys.output, row.output);
-    out.set(keys.error, errorCodeJs(row.error));
-    return out;
-  });
+                         }));
 }
 
 tallyfold::TaxMode taxModeOf(const val& mode) {
@@ -403,46 +423,25 @@ val splitPriceTaxInclusiveJs(const std::string& amountText, const val& rate) {
   return splitPriceTaxJs(amountText, rate, val::undefined());
 }
 
-val splitPriceTaxBatchJs(const std::string& text, double defaultRate, const val& mode) {
-  const std::vector<tallyfold::PriceTaxBatchRow> rows =
-      tallyfold::splitPriceTaxBatch(text, defaultRate, taxModeOf(mode));
-  const PropertyKeys& keys = ::keys();
-  return arrayJs(rows, [&](const tallyfold::PriceTaxBatchRow& row) {
-    val out = val::object();
-    out.set(keys.line, row.line);
-    out.set(keys.input, row.input);
-    if (row.error) {
-      out.set(keys.error, errorCodeJs(row.error));
-    } else {
-      out.set(keys.excl, row.excl);
-      out.set(keys.tax, row.tax);
-      out.set(keys.incl, row.incl);
-      out.set(keys.rateText, row.rateText);
-      out.set(keys.rateWarning, row.rateWarning);
-    }
-    return out;
-  });
+double priceTaxBatchRowCountJs(const PastedColumn& column) {
+  return static_cast<double>(tallyfold::priceTaxBatchRowCount(column.lines(0, column.lineCount())));
 }
 
-// The rows as splitPriceTaxBatch gave them to the page; a row with an `error` code is a
-// failed one, written with the text `messageOf(code)` gives: the message the page shows,
-// in its language. (A code the engine does not know leaves the row with empty cells.)
-std::string priceTaxBatchTsvJs(const val& rows, const val& messageOf) {
-  const auto engineRows = rowsArgument<tallyfold::PriceTaxBatchRow>(rows, [](const val& row) {
-    tallyfold::PriceTaxBatchRow engineRow;
-    engineRow.input = textArgument(row["input"]);
-    const val error = row["error"];
-    if (!error.isUndefined() && !error.isNull()) {
-      engineRow.error = tallyfold::errorCodeFromName(textArgument(error));
-      return engineRow;
-    }
-    engineRow.excl = textArgument(row["excl"]);
-    engineRow.tax = textArgument(row["tax"]);
-    engineRow.incl = textArgument(row["incl"]);
-    engineRow.rateText = textArgument(row["rateText"]);
-    return engineRow;
+// Rows [first, first + count) of the column's batch as cells (see price_tax_batch.hpp).
+std::string priceTaxBatchCellsJs(const PastedColumn& column, double first, double count, double defaultRate,
+                                 const val& mode) {
+  return tallyfold::priceTaxBatchCells(
+      tallyfold::splitPriceTaxLines(column.lines(first, count), defaultRate, taxModeOf(mode)));
+}
+
+// The batch's cells as the page holds them; a failed row is written with the text
+// `messageOf(code)` gives: the message the page shows, in its language.
+std::string priceTaxBatchTsvJs(const std::string& cells, const val& messageOf) {
+  const bool callable = messageOf.typeOf().as<std::string>() == "function";
+  return tallyfold::priceTaxBatchTsv(tallyfold::priceTaxBatchRowsFromCells(cells), [&](ErrorCode code) {
+    const std::string name(tallyfold::errorCodeName(code));
+    return callable ? textArgument(messageOf(name)) : name;
   });
-  return tallyfold::priceTaxBatchTsv(engineRows, messageFunction(messageOf));
 }
 
 val iitRateTableJs() {
@@ -595,13 +594,17 @@ val salaryTaxYearJs(const val& input) {
 EMSCRIPTEN_BINDINGS(format_and_tax) {
   function("formatThousands", &formatThousandsJs);
   function("stripThousands", &stripThousandsJs);
-  function("runBatch", &runBatchJs);
+  emscripten::class_<PastedColumn>("PastedColumn")
+      .constructor<std::string>()
+      .function("lineCount", &PastedColumn::lineCount);
+  function("formatBatchCells", &formatBatchCellsJs);
   function("vatRateTable", &vatRateTableJs);
   function("parseTaxRate", &parseTaxRateJs);
   function("taxRateNote", &taxRateNoteJs);
   function("splitPriceTax", &splitPriceTaxJs);
   function("splitPriceTax", &splitPriceTaxInclusiveJs);
-  function("splitPriceTaxBatch", &splitPriceTaxBatchJs);
+  function("priceTaxBatchRowCount", &priceTaxBatchRowCountJs);
+  function("priceTaxBatchCells", &priceTaxBatchCellsJs);
   function("priceTaxBatchTsv", &priceTaxBatchTsvJs);
   function("iitRateTable", &iitRateTableJs);
   function("taxOnCumulative", &tallyfold::taxOnCumulative);

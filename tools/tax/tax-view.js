@@ -1,16 +1,25 @@
 // The price–tax view: one amount, or a pasted column, split into the price without
-// VAT, the VAT and the price with VAT at a chosen rate.
+// VAT, the VAT and the price with VAT at a chosen rate. A column is computed a piece at a
+// time and drawn as a table of the rows in view.
 import { engine } from '/assets/shell/engine.js';
 import {
-  HIGHLIGHT, byId, chineseErrorText, copyText, errorText, fillMetaRows, fillTableBody, setText, showRateNote, showToast, textElement,
+  HIGHLIGHT, byId, chineseErrorText, copyText, errorText, fillMetaRows, setText, showRateNote, showToast, textElement,
   translate,
 } from '/assets/shell/helpers.js';
 import { bindExportMenu, typedSheet } from '/assets/shell/table-export.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
+import { batchCells, cellAt } from '/assets/shell/batch-cells.js';
+import { bindBatchRun } from '/assets/shell/batch-run.js';
+import { virtualTable } from '/assets/shell/virtual-table.js';
 
 const CUSTOM = 'custom';
 const ERROR_KEYS = Object.freeze({ invalidAmount: 'errInvalidAmount', invalidRate: 'taxErrRate' });
 const errorMessage = (code) => errorText(ERROR_KEYS, code);
+
+// A batch row's cells, in the order the engine gives them.
+const CELL = Object.freeze({ input: 0, error: 1, excl: 2, tax: 3, incl: 4, rateText: 5, rateWarning: 6 });
+const CELLS_PER_ROW = 7;
+const cell = (batch, index, name) => cellAt(batch, index, CELL[name]);
 
 /** Binds the view's controls; called once, on the view's first visit. */
 export function initTax() {
@@ -34,7 +43,22 @@ export function initTax() {
   const modeTabs = [...document.querySelectorAll('#view-tax [data-tax-mode]')];
 
   let heldSingle = null;
-  let heldRows = [];
+  // The last batch's cells (one row per pasted line up to the last non-empty one), the
+  // cells as the engine gave them for the copy, the messages of its failures in the
+  // language of its calculation, and which rows the table shows.
+  let heldBatch = batchCells('', CELLS_PER_ROW);
+  let heldCells = '';
+  let heldMessage = () => '';
+  let shownRows = [];
+  const showRows = virtualTable(batchTable, batchBody);
+  const runBatch = bindBatchRun({
+    progress: 'taxBatchProgress',
+    bar: 'taxBatchProgressBar',
+    text: 'taxBatchProgressText',
+    cancel: 'taxBatchCancel',
+    status: 'taxBatchStatus',
+    calc: 'taxBatchCalc',
+  });
 
   function currentMode() {
     return modeTabs.find((tab) => tab.classList.contains('active'))?.dataset.taxMode ?? 'inclusive';
@@ -115,34 +139,65 @@ export function initTax() {
   }
 
   // A rate above 100 % is computed but marked: it is most likely a misread line.
-  function rateCell(row) {
-    if (!row.rateWarning) return row.rateText;
-    return { text: `⚠ ${row.rateText}`, className: 'tf-batch-warn', title: translate('taxRateTooHigh') };
+  function rateCell(index) {
+    const rateText = cell(heldBatch, index, 'rateText');
+    if (cell(heldBatch, index, 'rateWarning') === '') return rateText;
+    return { text: `⚠ ${rateText}`, className: 'tf-batch-warn', title: translate('taxRateTooHigh') };
   }
 
-  function drawBatch() {
-    // Empty lines keep their number and their line in the copy, but get no table row.
-    const shown = heldRows.filter((row) => row.input !== '');
-    fillTableBody(batchBody, shown.map((row) => (row.error != null
-      ? [row.line, row.input, { text: errorMessage(row.error), className: 'batch-err', colSpan: 4 }]
-      : [row.line, row.input, row.excl, row.tax, row.incl, rateCell(row)])));
-    batchTable.hidden = shown.length === 0;
-    batchRateWarning.hidden = !shown.some((row) => row.rateWarning);
-    setText(batchRateWarning, batchRateWarning.hidden ? '' : translate('taxRateTooHighLine'));
+  function drawnRow(shown) {
+    const index = shownRows[shown];
+    const [line, input, error] = [String(index + 1), cell(heldBatch, index, 'input'), cell(heldBatch, index, 'error')];
+    if (error !== '') return [line, input, { text: heldMessage(error), className: 'batch-err', colSpan: 4 }];
+    return [line, input, cell(heldBatch, index, 'excl'), cell(heldBatch, index, 'tax'), cell(heldBatch, index, 'incl'),
+      rateCell(index)];
   }
 
-  function calculateBatch() {
+  // Empty lines keep their number and their line in the copy, but get no table row.
+  function holdBatch(cells) {
+    heldCells = cells;
+    heldBatch = batchCells(cells, CELLS_PER_ROW);
+    const messages = new Map(Object.keys(ERROR_KEYS).map((code) => [code, errorMessage(code)]));
+    const unknown = errorMessage(null);
+    heldMessage = (code) => messages.get(code) ?? unknown;
+    shownRows = [];
+    let warned = false;
+    for (let index = 0; index < heldBatch.rowCount; index += 1) {
+      if (cell(heldBatch, index, 'input') === '') continue;
+      shownRows.push(index);
+      warned ||= cell(heldBatch, index, 'rateWarning') !== '';
+    }
+    batchTable.hidden = shownRows.length === 0;
+    showRows(shownRows.length, drawnRow);
+    batchRateWarning.hidden = !warned;
+    setText(batchRateWarning, warned ? translate('taxRateTooHighLine') : '');
+  }
+
+  async function calculateBatch() {
     const rate = selectedTaxRate();
     if (rate === null) {
-      heldRows = [];
-      drawBatch();
+      holdBatch('');
       showRateNote(batchRateNote, null);
       showToast(translate('toastInvalidRate'), { type: 'error' });
       return;
     }
-    heldRows = engine.splitPriceTaxBatch(batchInput.value, rate, currentMode());
-    drawBatch();
-    showRateNote(batchRateNote, heldRows.length === 0 ? null : customRateNote());
+    const mode = currentMode();
+    const note = customRateNote();
+    const cells = await runBatch(batchInput.value, {
+      rowCount: (column) => engine.priceTaxBatchRowCount(column),
+      piece: (column, first, count) => engine.priceTaxBatchCells(column, first, count, rate, mode),
+      kept: shownRows.length > 0,
+    });
+    if (cells === null) return;
+    holdBatch(cells);
+    showRateNote(batchRateNote, heldBatch.rowCount === 0 ? null : note);
+  }
+
+  // The batch as copied: a tab-separated table with one line per pasted line, whose
+  // header and messages read the same in both languages.
+  function batchCopyText() {
+    if (heldBatch.rowCount === 0) return '';
+    return engine.priceTaxBatchTsv(heldCells, (code) => chineseErrorText(ERROR_KEYS, code));
   }
 
   function clearSingle() {
@@ -161,7 +216,7 @@ export function initTax() {
     byId('taxSingle').hidden = name !== 'single';
     byId('taxBatch').hidden = name !== 'batch';
     byId('taxResultCard').hidden = name === 'batch';
-    batchTable.hidden = name !== 'batch' || heldRows.length === 0;
+    batchTable.hidden = name !== 'batch' || shownRows.length === 0;
   }
 
   function chooseMode(clicked) {
@@ -198,17 +253,18 @@ export function initTax() {
   byId('taxClear').addEventListener('click', clearSingle);
   byId('taxBatchCalc').addEventListener('click', calculateBatch);
   byId('taxBatchCopy').addEventListener('click', () => {
-    if (heldRows.length === 0) {
+    const text = batchCopyText();
+    if (text === '') {
       showToast(translate('toastNoResults'), { type: 'error' });
       return;
     }
-    // Like its header, the copied table reads the same in both languages.
-    copyText(engine.priceTaxBatchTsv(heldRows, (code) => chineseErrorText(ERROR_KEYS, code)));
+    copyText(text);
   });
   // The copied table, its header included; the amounts as numbers, the input as typed.
   bindExportMenu(byId('taxBatchExport'), () => {
-    if (heldRows.length === 0) return null;
-    const [header, ...rows] = tsvCells(engine.priceTaxBatchTsv(heldRows, (code) => chineseErrorText(ERROR_KEYS, code)));
+    const text = batchCopyText();
+    if (text === '') return null;
+    const [header, ...rows] = tsvCells(text);
     return { name: translate('taxExportName'), sheets: [typedSheet(translate('taxSheet'), header, rows, [1, 2, 3])] };
   });
   // The option texts are composed here, so they follow the language; the rate stays chosen.
