@@ -22,7 +22,8 @@ export const batchPacing = {
  * Yields run(text, { rowCount, piece, kept }): rowCount(column) is the batch's row count,
  * piece(column, first, count) the cells of rows [first, first + count), `kept` whether
  * an earlier result stays if this one is cancelled. run resolves to the cells of every
- * row, or null when it was cancelled or a later run took its place.
+ * row, or null when it was cancelled or a later run took its place; run.stop() ends a
+ * running batch without a word.
  */
 export function bindBatchRun({ progress, bar, text, cancel, status, calc }) {
   const byId = (id) => document.getElementById(id);
@@ -51,7 +52,7 @@ export function bindBatchRun({ progress, bar, text, cancel, status, calc }) {
     calcButton.focus();
   });
 
-  return async function run(pasted, { rowCount, piece, kept }) {
+  async function run(pasted, { rowCount, piece, kept }) {
     if (current) current.cancelled = true;
     const own = { cancelled: false, kept };
     current = own;
@@ -76,5 +77,14 @@ export function bindBatchRun({ progress, bar, text, cancel, status, calc }) {
         progressLine.hidden = true;
       }
     }
+  }
+
+  // Ends a running batch without a word: a calculation that fails before it starts
+  // leaves nothing running that could draw over its message later.
+  run.stop = () => {
+    if (current) current.cancelled = true;
+    current = null;
+    progressLine.hidden = true;
   };
+  return run;
 }

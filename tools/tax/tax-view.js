@@ -176,6 +176,7 @@ export function initTax() {
   async function calculateBatch() {
     const rate = selectedTaxRate();
     if (rate === null) {
+      runBatch.stop();
       holdBatch('');
       showRateNote(batchRateNote, null);
       showToast(translate('toastInvalidRate'), { type: 'error' });
