@@ -3,7 +3,7 @@
 // what the user types or clicks, Cancel included. A column of one piece is computed at
 // once, within the click.
 import { engine } from './engine.js';
-import { setText } from './dom-text.js';
+import { byId, setText } from './dom-text.js';
 import { translate } from './i18n.js';
 
 export const batchPacing = {
@@ -26,7 +26,6 @@ export const batchPacing = {
  * running batch without a word.
  */
 export function bindBatchRun({ progress, bar, text, cancel, status, calc }) {
-  const byId = (id) => document.getElementById(id);
   const [progressLine, progressBar, progressText, cancelButton, statusLine, calcButton] =
     [progress, bar, text, cancel, status, calc].map(byId);
   let current = null;
