@@ -19,7 +19,8 @@ export const PRINT_BLOCK_ROWS = 40;
 export function preparePrintBlocks(root = document.querySelector('.view.active')) {
   const added = [];
   for (const table of root?.querySelectorAll('table') ?? []) {
-    const rows = [...(table.tBodies[0]?.rows ?? [])];
+    // A table that draws only the rows in view (virtual-table.js) gives all of them.
+    const rows = table.printRows?.() ?? [...(table.tBodies[0]?.rows ?? [])];
     if (!table.tHead || rows.length <= PRINT_BLOCK_ROWS || table.closest('[hidden]')) continue;
     const blocks = document.createElement('div');
     blocks.className = 'print-blocks';

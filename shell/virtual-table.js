@@ -71,6 +71,9 @@ export function virtualTable(box, body) {
     if (box.getClientRects().length > 0) draw();
   }).observe(box);
 
+  // Paper shows every row: printing takes them from here, since the body holds only a window.
+  table.printRows = () => Array.from({ length: count }, (_, index) => tableRow(rowOf(index)));
+
   return function show(rowCount, rowAt) {
     count = rowCount;
     rowOf = rowAt;

@@ -151,3 +151,21 @@ test('a long batch shows its progress, and Cancel keeps the earlier result or sa
     assert.deepEqual(page.errors, []);
   }
 });
+
+test('printing a batch table puts every row on paper, not only those in view', async (t) => {
+  const page = await app.open(t, { view: 'format' });
+  await VIEWS.format.open(page);
+  await paste(page, 'format', column.split('\n').slice(0, 130).join('\n'));
+  await page.click(VIEWS.format.calc);
+  const printed = await page.evaluate(async () => {
+    const { preparePrintBlocks, PRINT_BLOCK_ROWS } = await import('/assets/shell/print-view.js');
+    const restore = preparePrintBlocks();
+    const blocks = [...document.querySelectorAll('#view-format .print-block tbody')].map((body) => [...body.rows]);
+    restore();
+    return { size: PRINT_BLOCK_ROWS, first: blocks.map((rows) => rows[0].cells[0].textContent), rows: blocks.flat().length,
+      last: blocks.at(-1).at(-1).cells[2].textContent };
+  });
+  assert.equal(printed.rows, 130);
+  assert.deepEqual(printed.first, Array.from({ length: Math.ceil(130 / printed.size) }, (_, block) => String(block * printed.size + 1)));
+  assert.equal(printed.last, '130.00');
+});
