@@ -62,9 +62,16 @@ async function measure({ column, roundCount }) {
     label: 'formatYmd, one call',
     ms: timed(() => expect(engine.formatYmd(2026, 12, 15).length === 10, 'formatYmd'), 100_000),
   }];
+  // The whole column in one call, its rows handed over as one text of cells.
+  const { batchCells } = await import('/assets/shell/batch-cells.js');
   results.push({
-    label: `splitPriceTaxBatch, ${column.split('\r\n').length} lines`,
-    ms: timed(() => expect(engine.splitPriceTaxBatch(column, 0.13, 'inclusive').length > 0, 'price–tax rows')),
+    label: `price–tax batch, ${column.split('\r\n').length} lines, one call`,
+    ms: timed(() => {
+      const pasted = new engine.PastedColumn(column);
+      const cells = engine.priceTaxBatchCells(pasted, 0, engine.priceTaxBatchRowCount(pasted), 0.13, 'inclusive');
+      pasted.delete();
+      expect(batchCells(cells, 7).rowCount > 0, 'price–tax rows');
+    }),
   });
   results.push({
     label: 'countWorkdays 1950-01-01 … 2049-12-31',

@@ -1,6 +1,7 @@
-// A pasted column through the formatting view's batch mode, in Chromium: 10 000 lines
-// converted and drawn as the user's click does it, and the engine's one call alone over
-// 10 000 and 100 000 lines.
+// A pasted column through the formatting view's batch mode, in Chromium: 100 000 lines
+// converted and drawn as the user's click does it (a piece at a time, the table holding
+// the rows in view), leaving the view and coming back, and the engine alone converting
+// 10 000 and 100 000 lines in one call, its result handed over as one text of cells.
 //
 //   TALLYFOLD_PAGE_ROOT=build/page-root node bench/page/format-bench.mjs [rounds]
 //
@@ -36,13 +37,16 @@ async function measure({ drawn, engineOnly, roundCount }) {
     requestAnimationFrame(() => setTimeout(resolve, 0));
   });
 
-  const engineMs = (column) => {
+  const { batchCells } = await import('/assets/shell/batch-cells.js');
+  const engineMs = (text) => {
     const times = [];
     for (let round = 0; round <= roundCount; round += 1) {
       const start = performance.now();
-      const rows = engine.runBatch(column, 'thousands', 2);
+      const column = new engine.PastedColumn(text);
+      const rows = batchCells(engine.formatBatchCells(column, 0, column.lineCount(), 'thousands', 2), 3);
+      column.delete();
       const elapsed = performance.now() - start;
-      if (rows.length === 0) throw new Error('no rows');
+      if (rows.rowCount === 0) throw new Error('no rows');
       if (round > 0) times.push(elapsed);
     }
     return median(times);
@@ -51,9 +55,9 @@ async function measure({ drawn, engineOnly, roundCount }) {
   const input = document.getElementById('formatBatchInput');
   const button = document.getElementById('formatBatchCalc');
   const body = document.getElementById('formatBatchBody');
+  const progress = document.getElementById('formatBatchProgress');
   input.value = drawn;
   const click = [];
-  const layout = [];
   const painted = [];
   for (let round = 0; round <= roundCount; round += 1) {
     body.replaceChildren();
@@ -61,22 +65,35 @@ async function measure({ drawn, engineOnly, roundCount }) {
     const start = performance.now();
     button.click();
     const handled = performance.now();
-    void document.body.offsetHeight;
-    const laidOut = performance.now();
-    await nextFrame();
+    // The last piece draws the rows and hides the progress bar.
+    while (!progress.hidden || body.rows.length === 0) await nextFrame();
     const shown = performance.now();
     if (round > 0) {
       click.push(handled - start);
-      layout.push(laidOut - start);
       painted.push(shown - start);
     }
   }
+  const leave = [];
+  const enter = [];
+  const showView = async (name, times) => {
+    const start = performance.now();
+    document.querySelector(`.sidebar [data-view="${name}"]`).click();
+    await nextFrame();
+    times.push(performance.now() - start);
+  };
+  for (let round = 0; round <= roundCount; round += 1) {
+    await showView('home', leave);
+    await showView('format', enter);
+  }
+  leave.shift();
+  enter.shift();
   return {
     rowsDrawn: body.rows.length,
     viewClickMs: median(click),
-    viewLaidOutMs: median(layout),
     viewPaintedMs: median(painted),
-    engine10kMs: engineMs(drawn),
+    leaveMs: median(leave),
+    enterMs: median(enter),
+    engine10kMs: engineMs(engineOnly.split('\r\n').slice(0, 10_000).join('\r\n')),
     engine100kMs: engineMs(engineOnly),
   };
 }
@@ -88,16 +105,17 @@ try {
   await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('format'));
   await page.click('[data-format-mode="batch"]');
   const results = await page.evaluate(measure, {
-    drawn: pastedColumn(10_000),
+    drawn: pastedColumn(100_000),
     engineOnly: pastedColumn(100_000),
     roundCount: rounds,
   });
-  const line = (label, ms) => console.log(`${label.padEnd(48)} ${ms.toFixed(1).padStart(8)} ms  (median of ${rounds})`);
-  line(`view: click handled, ${results.rowsDrawn} rows in the table`, results.viewClickMs);
-  line('view: click to layout done', results.viewLaidOutMs);
-  line('view: click to the next frame painted', results.viewPaintedMs);
-  line('engine runBatch alone, 10 000 lines', results.engine10kMs);
-  line('engine runBatch alone, 100 000 lines', results.engine100kMs);
+  const line = (label, ms) => console.log(`${label.padEnd(64)} ${ms.toFixed(1).padStart(8)} ms  (median of ${rounds})`);
+  line(`view, 100 000 lines: click handled (first piece), ${results.rowsDrawn} rows drawn`, results.viewClickMs);
+  line('view, 100 000 lines: click to the last piece painted', results.viewPaintedMs);
+  line('view holding them: left (home shown, painted)', results.leaveMs);
+  line('view holding them: entered again (painted)', results.enterMs);
+  line('engine alone, 10 000 lines, cells handed over', results.engine10kMs);
+  line('engine alone, 100 000 lines, cells handed over', results.engine100kMs);
 } finally {
   await app.close();
 }
