@@ -478,7 +478,7 @@ export const en = Object.freeze({
   deprMethodSumOfYearsDigits: "Sum-of-years'-digits",
   deprStartMonth: 'First month depreciated (optional)',
   deprStartMonthPh: 'e.g. 2026-04, optional',
-  deprStartMonthHint: 'Added in one month, depreciated from the next: an asset added in March starts in April, 2026-04',
+  deprStartMonthHint: 'Added in one month, depreciated from the next: for an asset added in March 2026, enter 2026-04',
   deprStartMonthLabel: 'First month depreciated',
   deprFirstAnnual: 'First-year depreciation',
   deprFirstMonthly: 'First-month depreciation',

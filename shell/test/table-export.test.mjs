@@ -214,11 +214,14 @@ test('a long table prints as blocks of rows, each under its own header, and the 
     restore();
     return { size: PRINT_BLOCK_ROWS, printed, replaced, left: document.querySelectorAll('.print-blocks, .print-replaced').length };
   });
+  // The shown rows: 120 months, each year closed by its subtotal row.
+  const shown = await page.$$eval('#loanScheduleTable tbody tr', (rows) => rows.map((row) => row.cells[0].textContent));
+  assert.equal(shown.length, 130);
   const starts = [];
-  for (let first = 1; first <= 120; first += blocks.size) starts.push(String(first));
+  for (let first = 0; first < shown.length; first += blocks.size) starts.push(shown[first]);
   assert.deepEqual(blocks.printed.map((block) => block.first), starts);
   assert.ok(blocks.printed.every((block) => block.header === '期数' && block.rows <= blocks.size));
-  assert.equal(blocks.printed.reduce((sum, block) => sum + block.rows, 0), 120);
+  assert.equal(blocks.printed.reduce((sum, block) => sum + block.rows, 0), shown.length);
   assert.equal(blocks.replaced, true);
   assert.equal(blocks.left, 0);
 });
