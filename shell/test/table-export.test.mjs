@@ -128,6 +128,21 @@ test('Print and Ctrl+P ask the host to print; in a plain browser Export is not o
   assert.equal(await plain.isVisible('#view-loan [data-print]'), true);
 });
 
+test('every tool that shows a result offers Print beside its buttons, and it asks the host to print', async (t) => {
+  const page = await app.open(t, { prepare: (opened) => opened.addInitScript(installFakeHandler) });
+  await page.evaluate(() => { window.hostAnswers.print = 'printed'; });
+  const views = ['rmb', 'rmb-reverse', 'check-date', 'format', 'tax', 'date-calc', 'interest', 'loan', 'depreciation',
+    'allocate', 'iit', 'validate'];
+  for (const [index, view] of views.entries()) {
+    await showView(page, view);
+    const button = page.locator(`#view-${view} [data-print]:visible`).first();
+    assert.equal(await button.textContent(), '打印', view);
+    await button.click();
+    await page.waitForFunction((count) => window.hostMessages.filter((message) => message.op === 'print').length === count,
+      index + 1);
+  }
+});
+
 test('on paper either theme is dark on white, the frame and buttons go, and the schedule runs on with its header', async (t) => {
   const page = await openLoan(t);
   await page.emulateMedia({ media: 'print' });
