@@ -36,8 +36,9 @@ std::size_t describe(const SolarDay& day) {
   const tallyfold::LunarDay lunar = *day.getLunarDay();
   const tallyfold::SolarTermDay term = day.getTermDay();
   const std::optional<tallyfold::SolarFestival> festival = day.getFestival();
-  return day.toString().size() + lunar.toString().size() + lunar.getName().size() + day.getWeek().getName().size() +
-         (term.getDayIndex() == 0 ? term.getName().size() : 0) + (festival ? festival->getName().size() : 0);
+  return day.toString().size() + lunar.toString().size() + lunar.getName().size() +
+         day.getWeek().getName().size() + (term.getDayIndex() == 0 ? term.getName().size() : 0) +
+         (festival ? festival->getName().size() : 0);
 }
 
 // One month's 42 cells, a different month of 1900-2100 on every run, so the

@@ -14,7 +14,8 @@ using tallyfold::HolidayStore;
 HolidayStore markedStore() {
   HolidayStore store;
   for (int day = 1; day <= 28; ++day) {
-    tallyfold::setOverride(store, "2026-03-" + std::to_string(100 + day).substr(1), day % 2 ? "rest" : "work");
+    tallyfold::setOverride(store, "2026-03-" + std::to_string(100 + day).substr(1),
+                           day % 2 ? "rest" : "work");
   }
   return store;
 }
@@ -41,7 +42,8 @@ BENCHMARK(BM_dueDateWork)->Arg(250)->Arg(10000);
 // The largest count accepted: every workday from 0100-01-01 to 9999-12-31.
 void BM_dueDateLargestCount(benchmark::State& state) {
   const HolidayStore store = markedStore();
-  const std::string days = std::to_string(tallyfold::countWorkdays(store, "0100-01-01", "9999-12-31").value());
+  const std::string days =
+      std::to_string(tallyfold::countWorkdays(store, "0100-01-01", "9999-12-31").value());
   for (auto _ : state) benchmark::DoNotOptimize(tallyfold::dueDate(store, "0100-01-01", days, "work"));
 }
 BENCHMARK(BM_dueDateLargestCount);

@@ -41,7 +41,8 @@ void BM_computeLoan360With12Events(benchmark::State& state) {
     const int period = 24 * event + 12;
     input.events.push_back({"prepayment", std::to_string(period), "50000",
                             event % 2 == 0 ? "shortenTerm" : "lowerInstalment", ""});
-    input.events.push_back({"rateChange", std::to_string(period + 12), "", "", event % 2 == 0 ? "4.2%" : "3.95%"});
+    input.events.push_back(
+        {"rateChange", std::to_string(period + 12), "", "", event % 2 == 0 ? "4.2%" : "3.95%"});
   }
   for (auto _ : state) {
     const tallyfold::Result<tallyfold::LoanOutcome> loan = tallyfold::computeLoan(input);

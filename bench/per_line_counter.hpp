@@ -5,9 +5,9 @@
 namespace tallyfold {
 
 inline void reportPerLine(benchmark::State& state, int lineCount) {
-  state.counters["per_line"] = benchmark::Counter(
-      static_cast<double>(lineCount), benchmark::Counter::kIsIterationInvariantRate |
-                                          benchmark::Counter::kInvert);
+  state.counters["per_line"] =
+      benchmark::Counter(static_cast<double>(lineCount),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace tallyfold

@@ -44,9 +44,9 @@ std::vector<std::string> uppercaseTexts() {
 }
 
 void perOperation(benchmark::State& state) {
-  state.counters["per_op"] = benchmark::Counter(
-      static_cast<double>(amountCount),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_op"] =
+      benchmark::Counter(static_cast<double>(amountCount),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_rmbToUppercase(benchmark::State& state) {

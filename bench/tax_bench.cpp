@@ -29,8 +29,8 @@ std::string pastedColumn() {
       continue;
     }
     const auto cents = random() % 1'000'000'000;
-    column += std::to_string(cents / 100) + "." + std::to_string(cents % 100 / 10) +
-              std::to_string(cents % 10);
+    column +=
+        std::to_string(cents / 100) + "." + std::to_string(cents % 100 / 10) + std::to_string(cents % 10);
     column += ownRates[random() % std::size(ownRates)];
   }
   return column;
@@ -39,8 +39,7 @@ std::string pastedColumn() {
 void BM_SplitPriceTaxBatch(benchmark::State& state) {
   const std::string column = pastedColumn();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        tallyfold::splitPriceTaxBatch(column, 0.13, tallyfold::TaxMode::inclusive));
+    benchmark::DoNotOptimize(tallyfold::splitPriceTaxBatch(column, 0.13, tallyfold::TaxMode::inclusive));
   }
   tallyfold::reportPerLine(state, lineCount);
 }

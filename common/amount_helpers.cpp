@@ -39,8 +39,7 @@ std::size_t minusSignLength(std::string_view text) {
 std::optional<std::string_view> insideParentheses(std::string_view text) {
   for (std::string_view open : openingParentheses) {
     for (std::string_view close : closingParentheses) {
-      if (text.size() >= open.size() + close.size() && text.starts_with(open) &&
-          text.ends_with(close)) {
+      if (text.size() >= open.size() + close.size() && text.starts_with(open) && text.ends_with(close)) {
         return text.substr(open.size(), text.size() - open.size() - close.size());
       }
     }

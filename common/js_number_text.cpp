@@ -48,9 +48,12 @@ int digitValue(char c) {
 
 int radixOfPrefix(char letter) {
   switch (letter) {
-    case 'x': case 'X': return 16;
-    case 'o': case 'O': return 8;
-    case 'b': case 'B': return 2;
+    case 'x':
+    case 'X': return 16;
+    case 'o':
+    case 'O': return 8;
+    case 'b':
+    case 'B': return 2;
     default: return 0;
   }
 }
@@ -74,8 +77,8 @@ std::optional<double> prefixedInteger(std::string_view text) {
 
   std::string hex = "0x";
   for (std::size_t pos = 0; pos < bits.size(); pos += 4) {
-    const int nibble = (bits[pos] - '0') * 8 + (bits[pos + 1] - '0') * 4 +
-                       (bits[pos + 2] - '0') * 2 + (bits[pos + 3] - '0');
+    const int nibble =
+        (bits[pos] - '0') * 8 + (bits[pos + 1] - '0') * 4 + (bits[pos + 2] - '0') * 2 + (bits[pos + 3] - '0');
     hex += "0123456789abcdef"[nibble];
   }
   return nearestDouble(hex);

@@ -19,59 +19,59 @@
 namespace tallyfold {
 
 // Each entry is both the enumerator and, spelled out, the code the page receives.
-#define TALLYFOLD_ERROR_CODES(X)                                                  \
-  /* any text field */                                                           \
-  X(empty)                /* nothing but white space was given */                \
-  X(invalidAmount)        /* an amount parseAmount cannot read */                \
-  X(amountTooLarge)       /* beyond what financial uppercase can write */        \
-  X(invalidUppercase)     /* uppercase text that does not read as an amount */   \
-  X(invalidRate)          /* a tax or interest rate */                           \
-  X(invalidDate)          /* a date text, or a day that does not exist */        \
-  X(invalidDays)          /* a day count, or a due date past 9999-12-31 */       \
-  X(severalColumns)       /* a pasted line of several cells where one is read */ \
-  /* salary tax */                                                               \
-  X(invalidMonth)                                                                \
-  X(invalidGross)                                                                \
-  X(invalidSocial)                                                               \
-  X(invalidAdditional)                                                           \
-  /* year-end bonus and one-off payments */                                      \
-  X(invalidBonus)         /* unreadable, or below 0 */                           \
-  X(invalidSalaryIncome)  /* the year's salary; deductions need it */            \
-  X(invalidOtherDeductions)                                                      \
-  X(invalidIncome)        /* a payment unreadable, or not above 0 */             \
-  X(invalidIncomeKind)    /* not "labor", "author" or "royalty" (never shown) */ \
-  /* interest, loans, depreciation, allocation */                                \
-  X(invalidPrincipal)                                                            \
-  X(invalidMonths)        /* a loan term, or a count of months to step */        \
-  X(invalidCost)                                                                 \
-  X(invalidSalvage)                                                              \
-  X(salvageTooHigh)                                                              \
-  X(invalidYears)                                                                \
-  X(invalidMethod)        /* a depreciation method the engine does not know */   \
-  X(invalidStartMonth)    /* a depreciation start month, or one running past 9999 */ \
-  X(invalidEventKind)     /* a loan event or prepayment option it does not know */ \
-  X(invalidEventPeriod)   /* a loan event's period: a whole number before the last */ \
-  X(invalidPrepayment)    /* a prepayment amount: unreadable, zero or below */   \
-  X(invalidTotal)                                                                \
-  X(emptyLines)                                                                  \
-  X(invalidWeight)                                                               \
-  X(zeroWeightSum)                                                               \
-  /* ID card, bank card and credit code numbers */                               \
-  X(format)                                                                      \
-  X(birthDate)                                                                   \
-  X(checksum)                                                                    \
-  X(repeatedDigit)        /* a card number of one digit throughout */            \
-  X(luhn)                                                                        \
-  /* calendar values built from numbers (the page never shows these) */          \
-  X(invalidSolarYear)     /* outside 1..9999, or not a whole number */           \
-  X(invalidSolarMonth)                                                           \
-  X(invalidSolarDay)      /* also the days October 1582 lacks */                 \
-  X(invalidLunarYear)     /* outside -1..9999 */                                 \
-  X(invalidLunarMonth)                                                           \
-  X(invalidLeapMonth)     /* a leap month the lunar year does not have */        \
-  X(invalidLunarDay)                                                             \
-  X(invalidJulianDay)                                                            \
-  X(invalidWeekIndex)                                                            \
+#define TALLYFOLD_ERROR_CODES(X)                                                    \
+  /* any text field */                                                              \
+  X(empty)            /* nothing but white space was given */                       \
+  X(invalidAmount)    /* an amount parseAmount cannot read */                       \
+  X(amountTooLarge)   /* beyond what financial uppercase can write */               \
+  X(invalidUppercase) /* uppercase text that does not read as an amount */          \
+  X(invalidRate)      /* a tax or interest rate */                                  \
+  X(invalidDate)      /* a date text, or a day that does not exist */               \
+  X(invalidDays)      /* a day count, or a due date past 9999-12-31 */              \
+  X(severalColumns)   /* a pasted line of several cells where one is read */        \
+  /* salary tax */                                                                  \
+  X(invalidMonth)                                                                   \
+  X(invalidGross)                                                                   \
+  X(invalidSocial)                                                                  \
+  X(invalidAdditional)                                                              \
+  /* year-end bonus and one-off payments */                                         \
+  X(invalidBonus)        /* unreadable, or below 0 */                               \
+  X(invalidSalaryIncome) /* the year's salary; deductions need it */                \
+  X(invalidOtherDeductions)                                                         \
+  X(invalidIncome)     /* a payment unreadable, or not above 0 */                   \
+  X(invalidIncomeKind) /* not "labor", "author" or "royalty" (never shown) */       \
+  /* interest, loans, depreciation, allocation */                                   \
+  X(invalidPrincipal)                                                               \
+  X(invalidMonths) /* a loan term, or a count of months to step */                  \
+  X(invalidCost)                                                                    \
+  X(invalidSalvage)                                                                 \
+  X(salvageTooHigh)                                                                 \
+  X(invalidYears)                                                                   \
+  X(invalidMethod)      /* a depreciation method the engine does not know */        \
+  X(invalidStartMonth)  /* a depreciation start month, or one running past 9999 */  \
+  X(invalidEventKind)   /* a loan event or prepayment option it does not know */    \
+  X(invalidEventPeriod) /* a loan event's period: a whole number before the last */ \
+  X(invalidPrepayment)  /* a prepayment amount: unreadable, zero or below */        \
+  X(invalidTotal)                                                                   \
+  X(emptyLines)                                                                     \
+  X(invalidWeight)                                                                  \
+  X(zeroWeightSum)                                                                  \
+  /* ID card, bank card and credit code numbers */                                  \
+  X(format)                                                                         \
+  X(birthDate)                                                                      \
+  X(checksum)                                                                       \
+  X(repeatedDigit) /* a card number of one digit throughout */                      \
+  X(luhn)                                                                           \
+  /* calendar values built from numbers (the page never shows these) */             \
+  X(invalidSolarYear) /* outside 1..9999, or not a whole number */                  \
+  X(invalidSolarMonth)                                                              \
+  X(invalidSolarDay)  /* also the days October 1582 lacks */                        \
+  X(invalidLunarYear) /* outside -1..9999 */                                        \
+  X(invalidLunarMonth)                                                              \
+  X(invalidLeapMonth) /* a leap month the lunar year does not have */               \
+  X(invalidLunarDay)                                                                \
+  X(invalidJulianDay)                                                               \
+  X(invalidWeekIndex)                                                               \
   X(invalidWeekStart)
 
 enum class ErrorCode {
@@ -104,7 +104,7 @@ template <class T>
 class Result {
  public:
   Result(T value) : outcome_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: success converts
-  Result(ErrorCode error) : outcome_(std::in_place_index<1>, error) {}      // NOLINT: as does failure
+  Result(ErrorCode error) : outcome_(std::in_place_index<1>, error) {}     // NOLINT: as does failure
 
   bool ok() const { return outcome_.index() == 0; }
   explicit operator bool() const { return ok(); }

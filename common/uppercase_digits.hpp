@@ -6,7 +6,7 @@
 
 namespace tallyfold {
 
-inline constexpr std::array<std::string_view, 10> uppercaseDigits{
-    "零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"};
+inline constexpr std::array<std::string_view, 10> uppercaseDigits{"零", "壹", "贰", "叁", "肆",
+                                                                  "伍", "陆", "柒", "捌", "玖"};
 
 }  // namespace tallyfold

@@ -6,12 +6,21 @@ namespace tallyfold {
 
 bool isWhiteSpace(char32_t c) {
   switch (c) {
-    case U'\t': case U'\n': case U'\v': case U'\f': case U'\r': case U' ':
-    case U'\u00A0': case U'\u1680': case U'\u2028': case U'\u2029': case U'\u202F':
-    case U'\u205F': case U'\u3000': case U'\uFEFF':
-      return true;
-    default:
-      return c >= U'\u2000' && c <= U'\u200A';
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case U' ':
+    case U'\u00A0':
+    case U'\u1680':
+    case U'\u2028':
+    case U'\u2029':
+    case U'\u202F':
+    case U'\u205F':
+    case U'\u3000':
+    case U'\uFEFF': return true;
+    default: return c >= U'\u2000' && c <= U'\u200A';
   }
 }
 

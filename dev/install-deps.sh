@@ -20,6 +20,8 @@ test_packages+=(desktop-file-utils)
 # saved workbooks back with openpyxl and the printed PDF with pdftotext/pdftoppm.
 app_packages+=(libxlsxwriter-dev nlohmann-json3-dev)
 test_packages+=(python3-openpyxl poppler-utils)
+# The layout check of the C++ sources (dev/format.sh --check).
+test_packages+=(clang-format)
 # The sanitized engine tests and the fuzzers: clang with its sanitizer and libFuzzer runtimes.
 test_packages+=(clang libclang-rt-14-dev)
 

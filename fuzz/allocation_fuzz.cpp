@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/fuzz_check.hpp"
 #include "common/pasted_lines.hpp"
+#include "fuzz/fuzz_check.hpp"
 #include "tools/interest/allocation.hpp"
 
 using tallyfold::fuzz::require;
@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     previousLine = row.line;
   }
   const std::size_t pastedLines = tallyfold::splitPastedLines(weights).size();
-  const int lastLine = std::max(result->rows.back().line,
-                                result->skippedLines.empty() ? 0 : result->skippedLines.back());
+  const int lastLine =
+      std::max(result->rows.back().line, result->skippedLines.empty() ? 0 : result->skippedLines.back());
   require(lastLine >= 1 && static_cast<std::size_t>(lastLine) <= pastedLines, "lines are pasted lines");
   const std::string table = tallyfold::allocationToTsv(*result);
   // The header, one line per pasted line through the last non-empty one, the total.

@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(result->division == code.substr(2, 6), "the division is characters 3-8");
   require(result->organizationCode == code.substr(8, 8) + "-" + code[16],
           "the organisation code is characters 9-17 with a hyphen");
-  require(result->organizationCheckHolds == (tallyfold::organizationCodeCheckChar(code.substr(8, 8)) == code[16]),
-          "the organisation code's warning follows its own check");
+  require(
+      result->organizationCheckHolds == (tallyfold::organizationCodeCheckChar(code.substr(8, 8)) == code[16]),
+      "the organisation code's warning follows its own check");
 
   const tallyfold::Result<tallyfold::CreditCodeCheck> again = tallyfold::validateCreditCode(code);
   require(again.ok() && again->code == code && again->authorityKey == result->authorityKey &&
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t from = tallyfold::creditCodeChars.find(changed[position]);
   changed[position] = tallyfold::creditCodeChars[(from + replacement) % tallyfold::creditCodeChars.size()];
   const tallyfold::Result<tallyfold::CreditCodeCheck> broken = tallyfold::validateCreditCode(changed);
-  require(!broken.ok() && broken.error() == tallyfold::ErrorCode::checksum, "one character changed fails the check");
+  require(!broken.ok() && broken.error() == tallyfold::ErrorCode::checksum,
+          "one character changed fails the check");
   return 0;
 }

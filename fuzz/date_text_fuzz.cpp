@@ -39,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (summary.ok()) {
     require(summary.value().inclusiveDays == std::abs(summary.value().naturalDays) + 1,
             "the inclusive count is one more than the distance");
-    require(summary.value().workdays >= 0 && summary.value().workdays <= std::abs(summary.value().naturalDays),
-            "workdays are among the days counted");
+    require(
+        summary.value().workdays >= 0 && summary.value().workdays <= std::abs(summary.value().naturalDays),
+        "workdays are among the days counted");
   }
 
   const auto due = tallyfold::dueDate(store, start, days, workdays ? "work" : "natural");

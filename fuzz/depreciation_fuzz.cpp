@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(declining.ok(), "a method never fails an asset straight line accepts");
     require(declining->schedule.size() == result->schedule.size(), "one row per month by every method");
     if (declining->cost < 7e13) {
-      for (const tallyfold::DepreciationRow& row : declining->schedule) require(row.amount >= 0, "no month adds value");
+      for (const tallyfold::DepreciationRow& row : declining->schedule)
+        require(row.amount >= 0, "no month adds value");
       require(declining->schedule.back().accumulated == declining->depreciable,
               "the months add up to the depreciable amount");
     }

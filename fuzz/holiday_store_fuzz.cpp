@@ -27,17 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   const bool tableStored = input.ConsumeBool();
   const bool overridesStored = input.ConsumeBool();
-  const tallyfold::DayNumber today = input.ConsumeIntegralInRange(
-      tallyfold::daysFromCivil({1990, 1, 1}), tallyfold::daysFromCivil({2040, 12, 31}));
+  const tallyfold::DayNumber today = input.ConsumeIntegralInRange(tallyfold::daysFromCivil({1990, 1, 1}),
+                                                                  tallyfold::daysFromCivil({2040, 12, 31}));
   const std::string mode = input.PickValueInArray({"rest", "work", "clear"});
   const std::string table = input.ConsumeRandomLengthString();
   const std::string overrides = input.ConsumeRandomLengthString();
   const std::string day = input.ConsumeRandomLengthString();
   const std::string days = input.ConsumeRemainingBytesAsString();
 
-  tallyfold::HolidayStore store =
-      tallyfold::HolidayStore::load(tableStored ? std::optional<std::string_view>(table) : std::nullopt,
-                                    overridesStored ? std::optional<std::string_view>(overrides) : std::nullopt);
+  tallyfold::HolidayStore store = tallyfold::HolidayStore::load(
+      tableStored ? std::optional<std::string_view>(table) : std::nullopt,
+      overridesStored ? std::optional<std::string_view>(overrides) : std::nullopt);
   tallyfold::getUpcomingHolidays(store, tallyfold::civilFromDays(today));
   const auto counted = tallyfold::countWorkdays(store, day, "2026-06-12");
   if (counted.ok()) require(counted.value() >= 0, "a workday count is not negative");
@@ -46,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const tallyfold::Result<std::string> stored = tallyfold::setOverride(store, day, mode);
   if (!stored) return 0;
   const tallyfold::StoredOverrides reread = tallyfold::readStoredOverrides(*stored);
-  require(reread.state == tallyfold::StoredOverridesState::read && sameKeys(reread.overrides, store.overrides()),
-          "the text to store reads back as the overrides in force");
+  require(
+      reread.state == tallyfold::StoredOverridesState::read && sameKeys(reread.overrides, store.overrides()),
+      "the text to store reads back as the overrides in force");
   const auto marked = tallyfold::getOverride(store, day);
   require(mode == "clear" ? !marked : marked && tallyfold::overrideModeName(*marked) == mode,
           "the day carries the mark just set");

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/amount_helpers.hpp"
-#include "fuzz/fuzz_check.hpp"
 #include "common/pasted_lines.hpp"
+#include "fuzz/fuzz_check.hpp"
 #include "tools/tax/price_tax.hpp"
 #include "tools/tax/price_tax_batch.hpp"
 #include "tools/tax/vat_rates.hpp"
@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto rate = tallyfold::parseTaxRate(rateText)) {
     require(std::isfinite(*rate) && *rate >= 0, "a read rate is finite and not negative");
   }
-  const tallyfold::Result<tallyfold::PriceTaxSplit> split = tallyfold::splitPriceTax(amountText, rateText, mode);
+  const tallyfold::Result<tallyfold::PriceTaxSplit> split =
+      tallyfold::splitPriceTax(amountText, rateText, mode);
   if (split) {
     require(split->lines.excl == tallyfold::formatFixed(split->excl, 2) &&
                 split->lines.tax == tallyfold::formatFixed(split->tax, 2) &&

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(read->standard.has_value() == (std::fabs(read->amount) < 1e16),
             "every amount below 10^16 has a standard writing");
     if (read->standard) {
-      const tallyfold::Result<tallyfold::UppercaseReading> again = tallyfold::rmbParseUppercase(*read->standard);
+      const tallyfold::Result<tallyfold::UppercaseReading> again =
+          tallyfold::rmbParseUppercase(*read->standard);
       require(again && again->wellFormed && again->amount == std::fabs(read->amount),
               "the standard writing reads back as the amount, well formed");
     }

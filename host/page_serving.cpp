@@ -51,8 +51,8 @@ std::optional<std::string_view> pagePathOfUri(std::string_view uri) {
 std::optional<std::vector<unsigned char>> decompressPageFile(const PageFile& file) {
   std::vector<unsigned char> plain(file.plainSize);
   std::size_t written = plain.size();
-  const auto result = BrotliDecoderDecompress(file.compressed.size(), file.compressed.data(),
-                                              &written, plain.data());
+  const auto result =
+      BrotliDecoderDecompress(file.compressed.size(), file.compressed.data(), &written, plain.data());
   if (result != BROTLI_DECODER_RESULT_SUCCESS || written != plain.size()) return std::nullopt;
   return plain;
 }

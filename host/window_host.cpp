@@ -42,18 +42,19 @@ void WindowHost::answerRequest(std::string_view json, const BridgeReplyHandler& 
     return;
   }
   auto request = std::make_shared<const SaveTableRequest>(std::move(*save.request));
-  chooseSavePathImpl(request->fileName, request->dialogTitle, [request, done](std::optional<std::filesystem::path> path) {
-    if (!path) {
-      done({true, std::nullopt, {}, "cancelled"});
-      return;
-    }
-    const auto error = saveTableFile(*path, *request);
-    if (!error.empty()) {
-      done({false, std::nullopt, "write failed: " + error, {}});
-      return;
-    }
-    done({true, std::nullopt, {}, "saved"});
-  });
+  chooseSavePathImpl(request->fileName, request->dialogTitle,
+                     [request, done](std::optional<std::filesystem::path> path) {
+                       if (!path) {
+                         done({true, std::nullopt, {}, "cancelled"});
+                         return;
+                       }
+                       const auto error = saveTableFile(*path, *request);
+                       if (!error.empty()) {
+                         done({false, std::nullopt, "write failed: " + error, {}});
+                         return;
+                       }
+                       done({true, std::nullopt, {}, "saved"});
+                     });
 }
 
 BridgeReply WindowHost::answerRequest(std::string_view json) {

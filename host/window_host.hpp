@@ -70,7 +70,8 @@ class WindowHost {
   virtual void loadPageImpl(std::string_view uri) = 0;
   // The save dialog titled `title`, suggesting `fileName`; `chosen` gets the path the
   // user confirmed, or nothing when the dialog was cancelled.
-  virtual void chooseSavePathImpl(const std::string& fileName, const std::string& title, SavePathHandler chosen) = 0;
+  virtual void chooseSavePathImpl(const std::string& fileName, const std::string& title,
+                                  SavePathHandler chosen) = 0;
   // The print dialog for the page as shown; `done` gets "printed" or "cancelled", or
   // the failure.
   virtual void printPageImpl(BridgeReplyHandler done) = 0;

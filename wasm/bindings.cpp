@@ -13,6 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/holidays/date_key.hpp"
+#include "calendar/holidays/holiday_coverage.hpp"
+#include "calendar/holidays/holiday_days.hpp"
+#include "calendar/holidays/holiday_import.hpp"
+#include "calendar/holidays/holiday_store.hpp"
+#include "calendar/holidays/upcoming_holidays.hpp"
 #include "calendar/lunar/calendar_argument.hpp"
 #include "calendar/lunar/day_record.hpp"
 #include "calendar/lunar/grid_step.hpp"
@@ -24,12 +30,6 @@
 #include "calendar/lunar/solar_month.hpp"
 #include "calendar/lunar/solar_term_day.hpp"
 #include "calendar/lunar/solar_week.hpp"
-#include "calendar/holidays/date_key.hpp"
-#include "calendar/holidays/holiday_coverage.hpp"
-#include "calendar/holidays/holiday_days.hpp"
-#include "calendar/holidays/holiday_import.hpp"
-#include "calendar/holidays/holiday_store.hpp"
-#include "calendar/holidays/upcoming_holidays.hpp"
 #include "common/amount_helpers.hpp"
 #include "common/number_text.hpp"
 #include "common/rate_note.hpp"
@@ -83,7 +83,9 @@ val recordArgument(const val& value) {
 }
 
 // A text member of a record the page passes; missing members (or no record) are empty.
-std::string memberText(const val& record, const char* name) { return textArgument(recordArgument(record)[name]); }
+std::string memberText(const val& record, const char* name) {
+  return textArgument(recordArgument(record)[name]);
+}
 
 // A number field as JavaScript's Number() reads it (undefined is NaN).
 double numberField(const val& value) { return value.as<double>(); }
@@ -96,9 +98,7 @@ int wholeField(const val& value) {
 
 val optionalWhole(std::optional<int> value) { return value ? val(*value) : val::null(); }
 
-val optionalNumber(std::optional<double> value) {
-  return value ? val(*value) : val::null();
-}
+val optionalNumber(std::optional<double> value) { return value ? val(*value) : val::null(); }
 
 // An array with the value `toJs` makes of each item of a vector or a fixed table.
 template <class Items, class ToJs>
@@ -237,7 +237,8 @@ val validateIdCardJs(const std::string& text, int year, int month, int day) {
     const tallyfold::IdFacts facts = tallyfold::idCardFacts(id, today);
     out.set("age", optionalWhole(facts.age));
     out.set("provinceKey", facts.provinceKey.empty() ? val::null() : val(std::string(facts.provinceKey)));
-    out.set("warnings", arrayJs(facts.warnings, [](std::string_view code) { return val(std::string(code)); }));
+    out.set("warnings",
+            arrayJs(facts.warnings, [](std::string_view code) { return val(std::string(code)); }));
   });
 }
 
@@ -289,7 +290,8 @@ val rmbToUppercaseJs(const std::string& amountText) {
 }
 
 val rmbParseUppercaseJs(const std::string& uppercaseText) {
-  return resultJs(tallyfold::rmbParseUppercase(uppercaseText), [](val& out, const tallyfold::UppercaseReading& read) {
+  return resultJs(tallyfold::rmbParseUppercase(uppercaseText), [](val& out,
+                                                                  const tallyfold::UppercaseReading& read) {
     out.set("text", read.text);
     out.set("amount", read.amount);
     out.set("standard", optionalJs(read.standard, [](const std::string& standard) { return val(standard); }));
@@ -298,13 +300,14 @@ val rmbParseUppercaseJs(const std::string& uppercaseText) {
 }
 
 val rmbVerifyJs(const std::string& amountText, const std::string& uppercaseText) {
-  return resultJs(tallyfold::rmbVerify(amountText, uppercaseText), [](val& out, const tallyfold::RmbCheck& check) {
-    out.set("match", check.match);
-    out.set("amount", check.amount);
-    out.set("rmb", check.rmb);
-    out.set("parsedAmount", check.parsedAmount);
-    out.set("wellFormed", check.wellFormed);
-  });
+  return resultJs(tallyfold::rmbVerify(amountText, uppercaseText),
+                  [](val& out, const tallyfold::RmbCheck& check) {
+                    out.set("match", check.match);
+                    out.set("amount", check.amount);
+                    out.set("rmb", check.rmb);
+                    out.set("parsedAmount", check.parsedAmount);
+                    out.set("wellFormed", check.wellFormed);
+                  });
 }
 
 }  // namespace
@@ -321,15 +324,14 @@ val formatThousandsJs(const std::string& text, int digits) {
   return amountTextJs(tallyfold::formatThousands(text, digits));
 }
 
-val stripThousandsJs(const std::string& text) {
-  return amountTextJs(tallyfold::stripThousands(text));
-}
+val stripThousandsJs(const std::string& text) { return amountTextJs(tallyfold::stripThousands(text)); }
 
 // A pasted column kept in the engine while its batch is computed a piece at a time, so
 // that the text crosses into the engine once; the page deletes it when it is done.
 class PastedColumn {
  public:
-  explicit PastedColumn(std::string text) : text_(std::move(text)), lines_(tallyfold::splitPastedLines(text_)) {}
+  explicit PastedColumn(std::string text)
+      : text_(std::move(text)), lines_(tallyfold::splitPastedLines(text_)) {}
   PastedColumn(const PastedColumn&) = delete;
   PastedColumn& operator=(const PastedColumn&) = delete;
 
@@ -351,14 +353,14 @@ class PastedColumn {
 
 // Lines [first, first + count) of the column as cells (see batch_cells.hpp): `convert`
 // "rmb" writes uppercase, anything else groups thousands with `digits` decimals.
-std::string formatBatchCellsJs(const PastedColumn& column, double first, double count, const std::string& convert,
-                               int digits) {
+std::string formatBatchCellsJs(const PastedColumn& column, double first, double count,
+                               const std::string& convert, int digits) {
   const auto lines = column.lines(first, count);
-  return tallyfold::formatBatchCells(
-      convert == "rmb" ? tallyfold::runBatchLines(lines, tallyfold::rmbToUppercase)
-                       : tallyfold::runBatchLines(lines, [digits](std::string_view line) {
-                           return tallyfold::formatThousands(line, digits);
-                         }));
+  return tallyfold::formatBatchCells(convert == "rmb"
+                                         ? tallyfold::runBatchLines(lines, tallyfold::rmbToUppercase)
+                                         : tallyfold::runBatchLines(lines, [digits](std::string_view line) {
+                                             return tallyfold::formatThousands(line, digits);
+                                           }));
 }
 
 tallyfold::TaxMode taxModeOf(const val& mode) {
@@ -491,9 +493,7 @@ void setBonusTax(val& out, const tallyfold::BonusTax& tax) {
           }));
 }
 
-val bonusTaxJs(const val& text) {
-  return resultJs(tallyfold::bonusTax(textArgument(text)), setBonusTax);
-}
+val bonusTaxJs(const val& text) { return resultJs(tallyfold::bonusTax(textArgument(text)), setBonusTax); }
 
 // `input` is {bonus, salaryIncome, social, additional, other}; all but the bonus may be
 // left out. {ok, bonus: {…bonusTax}, comparison: null or {taxableIncome, salaryTax,
@@ -509,7 +509,8 @@ val bonusTaxationJs(const val& input) {
                     val bonusOut = val::object();
                     setBonusTax(bonusOut, taxation.bonus);
                     out.set("bonus", bonusOut);
-                    out.set("comparison", optionalJs(taxation.comparison, [](const tallyfold::BonusComparison& c) {
+                    out.set("comparison",
+                            optionalJs(taxation.comparison, [](const tallyfold::BonusComparison& c) {
                               val comparison = val::object();
                               comparison.set("taxableIncome", c.taxableIncome);
                               comparison.set("salaryTax", c.salaryTax);
@@ -535,7 +536,8 @@ void setLaborIncomeTax(val& out, const tallyfold::LaborIncomeTax& tax) {
 
 // `kind` is "labor", "author" or "royalty".
 val laborIncomeTaxJs(const val& kind, const val& text) {
-  return resultJs(tallyfold::laborIncomeTax(std::string_view(textArgument(kind)), textArgument(text)), setLaborIncomeTax);
+  return resultJs(tallyfold::laborIncomeTax(std::string_view(textArgument(kind)), textArgument(text)),
+                  setLaborIncomeTax);
 }
 
 // {rows, tsv}: a row per pasted line, {line, input} and, for a non-empty line, either
@@ -545,7 +547,8 @@ val laborIncomeTaxJs(const val& kind, const val& text) {
 val laborIncomeBatchJs(const val& kind, const val& text, const val& messageOf) {
   const std::optional<tallyfold::IncomeKind> known = tallyfold::incomeKindFromText(textArgument(kind));
   if (!known) return failureJs(ErrorCode::invalidIncomeKind);
-  const std::vector<tallyfold::LaborIncomeBatchRow> rows = tallyfold::laborIncomeBatch(*known, textArgument(text));
+  const std::vector<tallyfold::LaborIncomeBatchRow> rows =
+      tallyfold::laborIncomeBatch(*known, textArgument(text));
   const PropertyKeys& keys = ::keys();
   val out = val::object();
   out.set("ok", true);
@@ -758,7 +761,8 @@ val lunarYearInfoJs(double year) {
   out.set("name", lunarYear->getName());
   out.set("leapMonth", lunarYear->getLeapMonth());
   out.set("monthCount", lunarYear->getMonthCount());
-  out.set("months", arrayJs(lunarYear->getMonths(), [](const LunarMonth& month) { return val(month.getMonthWithLeap()); }));
+  out.set("months", arrayJs(lunarYear->getMonths(),
+                            [](const LunarMonth& month) { return val(month.getMonthWithLeap()); }));
   return out;
 }
 
@@ -786,9 +790,9 @@ std::optional<std::string> storedText(const val& value) {
 HolidayStore* loadHolidayStore(const val& storedTable, const val& storedOverrides) {
   const std::optional<std::string> table = storedText(storedTable);
   const std::optional<std::string> overrides = storedText(storedOverrides);
-  return new HolidayStore(HolidayStore::load(table ? std::optional<std::string_view>(*table) : std::nullopt,
-                                             overrides ? std::optional<std::string_view>(*overrides)
-                                                       : std::nullopt));
+  return new HolidayStore(
+      HolidayStore::load(table ? std::optional<std::string_view>(*table) : std::nullopt,
+                         overrides ? std::optional<std::string_view>(*overrides) : std::nullopt));
 }
 
 val holidayInfoJs(const std::optional<tallyfold::HolidayInfo>& info) {
@@ -837,7 +841,9 @@ val setOverrideJs(HolidayStore& store, const val& ymd, const val& mode) {
 
 void resetOverridesJs(HolidayStore& store) { tallyfold::resetOverrides(store); }
 bool hasOverridesJs(const HolidayStore& store) { return tallyfold::hasOverrides(store); }
-std::string getHolidaySourceJs(const HolidayStore& store) { return std::string(tallyfold::getHolidaySource(store)); }
+std::string getHolidaySourceJs(const HolidayStore& store) {
+  return std::string(tallyfold::getHolidaySource(store));
+}
 bool usesReplacementTableJs(const HolidayStore& store) { return store.usesReplacementTable(); }
 
 std::string storedOverridesStateJs(const HolidayStore& store) {
@@ -860,15 +866,16 @@ val getUpcomingHolidaysJs(const HolidayStore& store, int count, int year, int mo
 // in one call: {ymd, weekday (0 = Sunday), holiday, override, isWorkday} each.
 val getHolidayDaysJs(const HolidayStore& store, int year, int month, int day, int count) {
   const PropertyKeys& keys = ::keys();
-  return arrayJs(tallyfold::holidayDays(store, {year, month, day}, count), [&](const tallyfold::HolidayDay& described) {
-    val entry = val::object();
-    entry.set(keys.ymd, described.ymd);
-    entry.set(keys.weekday, described.weekday);
-    entry.set(keys.holiday, holidayInfoJs(described.holiday));
-    entry.set(keys.override, overrideJs(described.override));
-    entry.set(keys.isWorkday, described.isWorkday);
-    return entry;
-  });
+  return arrayJs(tallyfold::holidayDays(store, {year, month, day}, count),
+                 [&](const tallyfold::HolidayDay& described) {
+                   val entry = val::object();
+                   entry.set(keys.ymd, described.ymd);
+                   entry.set(keys.weekday, described.weekday);
+                   entry.set(keys.holiday, holidayInfoJs(described.holiday));
+                   entry.set(keys.override, overrideJs(described.override));
+                   entry.set(keys.isWorkday, described.isWorkday);
+                   return entry;
+                 });
 }
 
 val parseYmdJs(const val& text) {
@@ -977,15 +984,16 @@ val computeInterestJs(const val& record) {
   if (!days.isUndefined() && !days.isNull()) engineInput.days = textArgument(days);
   engineInput.startDate = textArgument(input["startDate"]);
   engineInput.endDate = textArgument(input["endDate"]);
-  return resultJs(tallyfold::computeInterest(engineInput), [](val& out, const tallyfold::SimpleInterest& interest) {
-    out.set("principal", interest.principal);
-    out.set("ratePercent", interest.ratePercent);
-    out.set("rateNote", rateNoteJs(interest.rateNote));
-    out.set("days", interest.days);
-    out.set("basis", interest.basis);
-    out.set("interest", interest.interest);
-    out.set("total", interest.total);
-  });
+  return resultJs(tallyfold::computeInterest(engineInput),
+                  [](val& out, const tallyfold::SimpleInterest& interest) {
+                    out.set("principal", interest.principal);
+                    out.set("ratePercent", interest.ratePercent);
+                    out.set("rateNote", rateNoteJs(interest.rateNote));
+                    out.set("days", interest.days);
+                    out.set("basis", interest.basis);
+                    out.set("interest", interest.interest);
+                    out.set("total", interest.total);
+                  });
 }
 
 val parseLoanMonthsJs(const val& text) {
@@ -1018,13 +1026,13 @@ val loanResultJs(const Result<tallyfold::LoanPlan>& result) {
 }
 
 val equalPaymentScheduleJs(const val& principal, const val& rate, const val& months) {
-  return loanResultJs(tallyfold::equalPaymentSchedule(textArgument(principal), textArgument(rate),
-                                                      textArgument(months)));
+  return loanResultJs(
+      tallyfold::equalPaymentSchedule(textArgument(principal), textArgument(rate), textArgument(months)));
 }
 
 val equalPrincipalScheduleJs(const val& principal, const val& rate, const val& months) {
-  return loanResultJs(tallyfold::equalPrincipalSchedule(
-      textArgument(principal), textArgument(rate), textArgument(months)));
+  return loanResultJs(
+      tallyfold::equalPrincipalSchedule(textArgument(principal), textArgument(rate), textArgument(months)));
 }
 
 val scheduleTotalsJs(const val& schedule) {
@@ -1035,9 +1043,7 @@ val scheduleTotalsJs(const val& schedule) {
   return out;
 }
 
-std::string scheduleToTsvJs(const val& schedule) {
-  return tallyfold::scheduleToTsv(scheduleOf(schedule));
-}
+std::string scheduleToTsvJs(const val& schedule) { return tallyfold::scheduleToTsv(scheduleOf(schedule)); }
 
 // The events as the view passes them; anything but an array reads as none.
 std::vector<tallyfold::LoanEventText> loanEventsOf(const val& list) {
@@ -1164,8 +1170,8 @@ val parseUsefulYearsJs(const val& text) {
 val computeDepreciationJs(const val& record) {
   const val input = recordArgument(record);
   return resultJs(tallyfold::computeDepreciation({textArgument(input["cost"]), textArgument(input["salvage"]),
-                                                   textArgument(input["years"]), textArgument(input["method"]),
-                                                   textArgument(input["startMonth"])}),
+                                                  textArgument(input["years"]), textArgument(input["method"]),
+                                                  textArgument(input["startMonth"])}),
                   [](val& out, const tallyfold::Depreciation& depreciation) {
                     out.set("method", std::string(depreciationMethodName(depreciation.method)));
                     out.set("startMonth", yearMonthJs(depreciation.startMonth));
@@ -1188,11 +1194,12 @@ val computeDepreciationJs(const val& record) {
 
 // The rows as computeDepreciation gave them to the page, read field by field like a schedule's.
 std::string depreciationScheduleTextJs(const val& rows) {
-  return tallyfold::depreciationScheduleText(rowsArgument<tallyfold::DepreciationRow>(rows, [](const val& row) {
-    return tallyfold::DepreciationRow{wholeField(row["period"]), wholeField(row["year"]),
-                                      wholeField(row["month"]), numberField(row["amount"]),
-                                      numberField(row["accumulated"]), numberField(row["bookValue"])};
-  }));
+  return tallyfold::depreciationScheduleText(
+      rowsArgument<tallyfold::DepreciationRow>(rows, [](const val& row) {
+        return tallyfold::DepreciationRow{wholeField(row["period"]),       wholeField(row["year"]),
+                                          wholeField(row["month"]),        numberField(row["amount"]),
+                                          numberField(row["accumulated"]), numberField(row["bookValue"])};
+      }));
 }
 
 val parseWeightJs(const val& text) { return optionalNumber(tallyfold::parseWeight(textArgument(text))); }
@@ -1216,8 +1223,11 @@ std::string allocationToTsvJs(const val& record) {
   engineResult.weightSum = numberField(result["weightSum"]);
   engineResult.sumShares = numberField(result["sumShares"]);
   engineResult.rows = rowsArgument<tallyfold::AllocationRow>(result["rows"], [](const val& row) {
-    return tallyfold::AllocationRow{wholeField(row["line"]), {}, numberField(row["weight"]),
-                                    numberField(row["share"]), numberField(row["ratio"])};
+    return tallyfold::AllocationRow{wholeField(row["line"]),
+                                    {},
+                                    numberField(row["weight"]),
+                                    numberField(row["share"]),
+                                    numberField(row["ratio"])};
   });
   engineResult.skippedLines =
       listArgument<int>(result["skippedLines"], [](const val& line) { return wholeField(line); });
@@ -1440,6 +1450,4 @@ val solarDayStepJs(double year, double month, double day, const std::string& mov
 
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(month_grid_keys) {
-  function("solarDayStep", &solarDayStepJs);
-}
+EMSCRIPTEN_BINDINGS(month_grid_keys) { function("solarDayStep", &solarDayStepJs); }

@@ -54,15 +54,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   const HostConfig config{appIdentity, mainWindowConfig, {}};
-  WebKitSettings* settings = defaults ? webkit_settings_new_with_settings("hardware-acceleration-policy",
-                                                                          WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER,
-                                                                          nullptr)
-                                      : newPageSettings(config);
+  WebKitSettings* settings =
+      defaults ? webkit_settings_new_with_settings("hardware-acceleration-policy",
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr)
+               : newPageSettings(config);
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   webkit_user_content_manager_register_script_message_handler_with_reply(content, "host", nullptr);
   g_signal_connect(content, "script-message-with-reply-received::host", G_CALLBACK(onMessage), nullptr);
-  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "settings", settings, "user-content-manager",
-                                            content, nullptr));
+  GtkWidget* view = GTK_WIDGET(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "settings", settings, "user-content-manager", content, nullptr));
   g_object_unref(settings);
   g_object_unref(content);
 

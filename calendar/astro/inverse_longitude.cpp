@@ -25,8 +25,11 @@ double saLonT2(double W) {
   const double v = SUN_MEAN_SPEED;
   double x = (W - 1.75347 - std::numbers::pi) / v;
   x -= (0.000005297 * x * x + 0.0334166 * std::cos(4.669257 + 628.307585 * x) +
-        0.0002061 * std::cos(2.67823 + 628.307585 * x) * x) / v;
-  return x + (W - eLon(x, 8) - std::numbers::pi + (20.5 + 17.2 * std::sin(2.1824 - 33.75705 * x)) / SECOND_PER_RAD) / v;
+        0.0002061 * std::cos(2.67823 + 628.307585 * x) * x) /
+       v;
+  return x + (W - eLon(x, 8) - std::numbers::pi +
+              (20.5 + 17.2 * std::sin(2.1824 - 33.75705 * x)) / SECOND_PER_RAD) /
+                 v;
 }
 
 double msaLonT(double W) {
@@ -43,7 +46,9 @@ double msaLonT2(double W) {
   double x = (W + 1.08472) / v;
   double x2 = x * x;
   x -= (-0.00003309 * x2 + 0.10976 * std::cos(0.784758 + 8328.6914246 * x + 0.000152292 * x2) +
-        0.02224 * std::cos(0.1874 + 7214.0628654 * x - 0.00021848 * x2) - 0.03342 * std::cos(4.669257 + 628.307585 * x)) / v;
+        0.02224 * std::cos(0.1874 + 7214.0628654 * x - 0.00021848 * x2) -
+        0.03342 * std::cos(4.669257 + 628.307585 * x)) /
+       v;
   x2 = x * x;
   const double L = mLon(x, 20) - (4.8950632 + 628.3319653318 * x + 0.000005297 * x2 +
                                   0.0334166 * std::cos(4.669257 + 628.307585 * x) +

@@ -34,7 +34,8 @@ double eLon(double t, int n) {
       if (stop > end) stop = end;
     }
     double sum = 0;
-    for (std::size_t i = start; i < stop; i += 3) sum += XL0[i] * std::cos(XL0[i + 1] + millennia * XL0[i + 2]);
+    for (std::size_t i = start; i < stop; i += 3)
+      sum += XL0[i] * std::cos(XL0[i + 1] + millennia * XL0[i + 2]);
     total += sum * power;
   }
   const double m2 = millennia * millennia;
@@ -48,8 +49,9 @@ double mLon(double t, int n) {
   const double t3 = t2 * t;
   const double t4 = t3 * t;
   const double t5 = t4 * t;
-  double total = (3.81034409 + 8399.684730072 * t - 3.319e-05 * t2 + 3.11e-08 * t3 - 2.033e-10 * t4) * SECOND_PER_RAD +
-                 5028.792262 * t + 1.1124406 * t2 + 0.00007699 * t3 - 0.000023479 * t4 - 0.0000000178 * t5;
+  double total =
+      (3.81034409 + 8399.684730072 * t - 3.319e-05 * t2 + 3.11e-08 * t3 - 2.033e-10 * t4) * SECOND_PER_RAD +
+      5028.792262 * t + 1.1124406 * t2 + 0.00007699 * t3 - 0.000023479 * t4 - 0.0000000178 * t5;
   // A fit that keeps the years 3000 to 5000 within ten arcseconds.
   if (t > 10) total += -0.866 + 1.43 * (t - 10) + 0.054 * (t - 10) * (t - 10);
 
@@ -61,12 +63,14 @@ double mLon(double t, int n) {
   double power = 1;
   for (std::size_t c = 0; c < XL1.size(); ++c, power *= t) {
     const std::span<const double> block = XL1[c];
-    std::size_t stop = static_cast<std::size_t>(std::floor(budget * static_cast<double>(block.size()) / fullBudget + 0.5));
+    std::size_t stop =
+        static_cast<std::size_t>(std::floor(budget * static_cast<double>(block.size()) / fullBudget + 0.5));
     if (c > 0) stop += MOON_TERM_SIZE;
     if (stop > block.size()) stop = block.size();
     double sum = 0;
     for (std::size_t i = 0; i < stop; i += MOON_TERM_SIZE) {
-      sum += block[i] * std::cos(block[i + 1] + t * block[i + 2] + s2 * block[i + 3] + s3 * block[i + 4] + s4 * block[i + 5]);
+      sum += block[i] * std::cos(block[i + 1] + t * block[i + 2] + s2 * block[i + 3] + s3 * block[i + 4] +
+                                 s4 * block[i + 5]);
     }
     total += sum * power;
   }
@@ -95,9 +99,7 @@ double mv(double t) {
               5 * std::sin(0.49 + 7771.3771 * t));
 }
 
-double saLon(double t, int n) {
-  return eLon(t, n) + nutationLon2(t) + gxcSunLon(t) + std::numbers::pi;
-}
+double saLon(double t, int n) { return eLon(t, n) + nutationLon2(t) + gxcSunLon(t) + std::numbers::pi; }
 
 double msaLon(double t, int nm, int ns) {
   return mLon(t, nm) + (-3.4e-6) - (eLon(t, ns) + gxcSunLon(t) + std::numbers::pi);

@@ -28,9 +28,7 @@ std::optional<int> readDigits(std::string_view text, std::size_t& pos, std::size
   return value;
 }
 
-bool isLeapYearOfDateRule(int year) {
-  return year < 1600 ? year % 4 == 0 : isGregorianLeapYear(year);
-}
+bool isLeapYearOfDateRule(int year) { return year < 1600 ? year % 4 == 0 : isGregorianLeapYear(year); }
 
 // Only February's length depends on the year.
 int monthLengthOfDateRule(int year, int month) {

@@ -29,11 +29,14 @@ bool recordsOf(const NoticeHoliday& holiday, int year, std::vector<LegalHoliday>
   return true;
 }
 
-bool earlier(const LegalHoliday& a, const LegalHoliday& b) { return daysFromCivil(a.day) < daysFromCivil(b.day); }
+bool earlier(const LegalHoliday& a, const LegalHoliday& b) {
+  return daysFromCivil(a.day) < daysFromCivil(b.day);
+}
 
 std::map<int, std::vector<std::string>> recordTextsByYear(const HolidayTable& table) {
   std::map<int, std::vector<std::string>> years;
-  for (const LegalHoliday& record : table.records()) years[holidayYear(record)].push_back(encodeHolidayRecord(record));
+  for (const LegalHoliday& record : table.records())
+    years[holidayYear(record)].push_back(encodeHolidayRecord(record));
   for (auto& [year, texts] : years) std::sort(texts.begin(), texts.end());
   return years;
 }
@@ -45,7 +48,8 @@ HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view
   return prepareHolidayImport(inForce, text, NoticeYear{fieldYear, {}});
 }
 
-HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view text, const NoticeYear& field) {
+HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view text,
+                                   const NoticeYear& field) {
   HolidayImport result;
   result.notice = parseHolidayNotice(text, field);
   if (!result.notice.error.empty()) return result;
@@ -63,15 +67,16 @@ HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view
   std::stable_sort(records.begin(), records.end(), earlier);
   for (const LegalHoliday& record : records) {
     const bool weekend = isWeekendDay(daysFromCivil(record.day));
-    result.days.push_back({record, !record.isWork && weekend, record.isWork && !weekend,
-                           inForce.find(record.day).has_value()});
+    result.days.push_back(
+        {record, !record.isWork && weekend, record.isWork && !weekend, inForce.find(record.day).has_value()});
   }
   result.replacesYear = coveredYears(inForce).contains(result.notice.year);
   result.tableText = mergeHolidayYear(inForce, result.notice.year, records);
   return result;
 }
 
-std::string mergeHolidayYear(const HolidayTable& inForce, int year, const std::vector<LegalHoliday>& records) {
+std::string mergeHolidayYear(const HolidayTable& inForce, int year,
+                             const std::vector<LegalHoliday>& records) {
   std::set<DayNumber> newDays;
   for (const LegalHoliday& record : records) newDays.insert(daysFromCivil(record.day));
   std::vector<LegalHoliday> merged(records.begin(), records.end());

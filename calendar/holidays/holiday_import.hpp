@@ -20,15 +20,16 @@ struct ImportedDay {
 };
 
 struct HolidayImport {
-  HolidayNotice notice;            // its error and errors decide; see holiday_notice.hpp
-  std::vector<ImportedDay> days;   // date order, when the notice read
-  bool replacesYear = false;       // the table in force already covers the notice's year
-  std::string tableText;           // the table in force with the notice's year replaced
+  HolidayNotice notice;           // its error and errors decide; see holiday_notice.hpp
+  std::vector<ImportedDay> days;  // date order, when the notice read
+  bool replacesYear = false;      // the table in force already covers the notice's year
+  std::string tableText;          // the table in force with the notice's year replaced
 };
 
 // A rest or work day farther than 99 days from its festival day cannot be a record;
 // its line is reported as "farFromFestival".
-HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view text, const NoticeYear& field);
+HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view text,
+                                   const NoticeYear& field);
 HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view text,
                                    std::optional<int> fieldYear);
 

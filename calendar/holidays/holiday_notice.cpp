@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <set>
-#include <variant>
 #include <utility>
+#include <variant>
 
 #include "common/utf8.hpp"
 #include "common/white_space.hpp"
@@ -28,7 +28,12 @@ std::u32string normalized(std::string_view line) {
       case U'（': out.push_back(U'('); break;
       case U'）': out.push_back(U')'); break;
       case U'．': out.push_back(U'.'); break;
-      case U'～': case U'~': case U'—': case U'–': case U'－': case U'-': out.push_back(U'至'); break;
+      case U'～':
+      case U'~':
+      case U'—':
+      case U'–':
+      case U'－':
+      case U'-': out.push_back(U'至'); break;
       case U'号': out.push_back(U'日'); break;
       default: out.push_back(c);
     }
@@ -64,10 +69,9 @@ std::u32string_view unquoted(std::u32string_view name) {
 std::optional<int> holidayNameDigit(std::u32string_view written) {
   // Notices before 2008 call 劳动节 and 国庆节 “五一” and “十一”.
   static constexpr std::pair<std::u32string_view, int> names[] = {
-      {U"元旦", 0},         {U"春节", 1},           {U"清明节", 2},         {U"劳动节", 3},
-      {U"五一", 3},         {U"端午节", 4},         {U"中秋节", 5},         {U"国庆节", 6},
-      {U"十一", 6},         {U"国庆中秋", 7},       {U"国庆节、中秋节", 7}, {U"中秋节、国庆节", 7},
-      {U"抗战胜利日", 8}};
+      {U"元旦", 0},           {U"春节", 1},           {U"清明节", 2},    {U"劳动节", 3}, {U"五一", 3},
+      {U"端午节", 4},         {U"中秋节", 5},         {U"国庆节", 6},    {U"十一", 6},   {U"国庆中秋", 7},
+      {U"国庆节、中秋节", 7}, {U"中秋节、国庆节", 7}, {U"抗战胜利日", 8}};
   const std::u32string_view name = unquoted(written);
   for (const auto& [text, digit] : names) {
     if (name == text) return digit;
@@ -125,8 +129,8 @@ std::u32string withoutMarks(std::u32string_view text) {
 // The weekday a remark gives ("星期六", "周日", "农历腊月二十八、周日"), 0 for Sunday.
 std::optional<int> remarkWeekday(std::u32string_view remark) {
   static constexpr std::u32string_view days = U"日一二三四五六";
-  for (const std::u32string_view word : {std::u32string_view(U"星期"), std::u32string_view(U"礼拜"),
-                                         std::u32string_view(U"周")}) {
+  for (const std::u32string_view word :
+       {std::u32string_view(U"星期"), std::u32string_view(U"礼拜"), std::u32string_view(U"周")}) {
     const std::size_t at = remark.find(word);
     if (at == remark.npos || at + word.size() >= remark.size()) continue;
     const char32_t day = remark[at + word.size()];
@@ -148,7 +152,9 @@ std::vector<std::u32string_view> split(std::u32string_view text, std::u32string_
   return parts;
 }
 
-bool startsWith(std::u32string_view text, std::u32string_view head) { return text.substr(0, head.size()) == head; }
+bool startsWith(std::u32string_view text, std::u32string_view head) {
+  return text.substr(0, head.size()) == head;
+}
 
 bool endsWith(std::u32string_view text, std::u32string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
@@ -171,7 +177,12 @@ class DateListReader {
  public:
   DateListReader(std::u32string_view text, int year, int nameDigit, std::optional<CivilDate>& carried,
                  const MarkedText& marked, std::vector<WrittenWeekday>& weekdays)
-      : text_(text), year_(year), nameDigit_(nameDigit), carried_(carried), marked_(marked), weekdays_(weekdays) {}
+      : text_(text),
+        year_(year),
+        nameDigit_(nameDigit),
+        carried_(carried),
+        marked_(marked),
+        weekdays_(weekdays) {}
 
   // The days in the order written, or why the clause does not read.
   std::variant<std::vector<CivilDate>, LineFailure> read() {
@@ -211,7 +222,8 @@ class DateListReader {
   std::optional<int> number() {
     const std::size_t start = pos_;
     int value = 0;
-    while (pos_ < text_.size() && isDigit(text_[pos_]) && pos_ - start < 4) value = value * 10 + (text_[pos_++] - U'0');
+    while (pos_ < text_.size() && isDigit(text_[pos_]) && pos_ - start < 4)
+      value = value * 10 + (text_[pos_++] - U'0');
     if (pos_ == start || (pos_ < text_.size() && isDigit(text_[pos_]))) return std::nullopt;
     return value;
   }
@@ -305,7 +317,8 @@ void joinWeekends(std::vector<CivilDate>& restDays) {
   for (DayNumber day = named.back() + 1; isWeekendDay(day); ++day) days.insert(day);
   for (std::size_t i = 1; i < named.size(); ++i) {
     bool weekendOnly = true;
-    for (DayNumber day = named[i - 1] + 1; day < named[i] && weekendOnly; ++day) weekendOnly = isWeekendDay(day);
+    for (DayNumber day = named[i - 1] + 1; day < named[i] && weekendOnly; ++day)
+      weekendOnly = isWeekendDay(day);
     if (!weekendOnly) continue;
     for (DayNumber day = named[i - 1] + 1; day < named[i]; ++day) days.insert(day);
   }
@@ -352,7 +365,8 @@ class ClauseReader {
       return days(withoutSuffix(clause.substr(at + 2), U"休息"), &holiday_.restDays);
     }
     if (endsWith(clause, U"照常公休")) return days(withoutSuffix(clause, U"照常公休"), &holiday_.restDays);
-    if (endsWith(clause, U"为法定假日")) return days(withoutSuffix(clause, U"为法定假日"), &holiday_.restDays);
+    if (endsWith(clause, U"为法定假日"))
+      return days(withoutSuffix(clause, U"为法定假日"), &holiday_.restDays);
     if (endsWith(clause, U"补休")) {
       joinsWeekend_ = true;
       return days(withoutSuffix(clause, U"补休"), &holiday_.restDays);
@@ -397,7 +411,8 @@ class ClauseReader {
 std::optional<std::size_t> nameEnd(const std::u32string& body) {
   const std::size_t colon = body.find(U':');
   const std::size_t stop = body.find(U'。');
-  if (stop != body.npos && stop < colon && holidayNameDigit(std::u32string_view(body).substr(0, stop))) return stop;
+  if (stop != body.npos && stop < colon && holidayNameDigit(std::u32string_view(body).substr(0, stop)))
+    return stop;
   if (colon == body.npos) return std::nullopt;
   return colon;
 }
@@ -521,10 +536,12 @@ std::optional<int> noticeTitleYear(std::string_view text) { return titleYear(tex
 NoticeYear readNoticeYearField(std::string_view text) {
   const std::string_view trimmed = trimWhiteSpace(text);
   if (trimmed.empty()) return {};
-  if (trimmed.size() != 4 || !std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  if (trimmed.size() != 4 ||
+      !std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return {std::nullopt, "yearUnreadable"};
   }
-  const int year = (trimmed[0] - '0') * 1000 + (trimmed[1] - '0') * 100 + (trimmed[2] - '0') * 10 + (trimmed[3] - '0');
+  const int year =
+      (trimmed[0] - '0') * 1000 + (trimmed[1] - '0') * 100 + (trimmed[2] - '0') * 10 + (trimmed[3] - '0');
   if (year < minNoticeYear || year > maxNoticeYear) return {std::nullopt, "yearOutOfRange"};
   return {year, {}};
 }

@@ -33,7 +33,7 @@ struct WrittenWeekday {
 // One numbered line: its holiday, rest days and adjusted workdays, each in date order
 // and each day once.
 struct NoticeHoliday {
-  int line;         // 1-based line of the pasted text
+  int line;          // 1-based line of the pasted text
   std::string text;  // the line as pasted, trimmed
   int nameDigit;
   std::vector<CivilDate> restDays;

@@ -4,9 +4,7 @@
 
 namespace tallyfold {
 
-bool OrderedKeySet::contains(std::string_view key) const {
-  return lookup_.find(key) != lookup_.end();
-}
+bool OrderedKeySet::contains(std::string_view key) const { return lookup_.find(key) != lookup_.end(); }
 
 void OrderedKeySet::add(std::string_view key) {
   if (lookup_.emplace(key).second) keys_.emplace_back(key);

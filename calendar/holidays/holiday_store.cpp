@@ -62,9 +62,7 @@ void HolidayStore::restoreBuiltinTable() {
   workdays_ = buildWorkdayIndex(*this);
 }
 
-std::string_view overrideModeName(OverrideMode mode) {
-  return mode == OverrideMode::rest ? "rest" : "work";
-}
+std::string_view overrideModeName(OverrideMode mode) { return mode == OverrideMode::rest ? "rest" : "work"; }
 
 std::optional<HolidayInfo> getHolidayInfo(const HolidayStore& store, int year, int month, int day) {
   const std::string key = formatYmd(year, month, day);

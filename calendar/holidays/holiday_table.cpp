@@ -58,7 +58,8 @@ std::optional<LegalHoliday> decodeHolidayRecord(std::string_view record) {
 std::string encodeHolidayRecord(const LegalHoliday& holiday) {
   const auto digits = [](int value, int width) {
     std::string text = std::to_string(value);
-    return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), '0') + text;
+    return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), '0') +
+           text;
   };
   return digits(holiday.day.year, 4) + digits(holiday.day.month, 2) + digits(holiday.day.day, 2) +
          (holiday.isWork ? '0' : '1') + static_cast<char>('0' + holiday.nameDigit) +
@@ -68,7 +69,8 @@ std::string encodeHolidayRecord(const LegalHoliday& holiday) {
 HolidayTable::HolidayTable() : HolidayTable(builtinHolidayTable) {}
 
 HolidayTable::HolidayTable(std::string_view recordText) {
-  for (std::size_t start = 0; start + holidayRecordLength <= recordText.size(); start += holidayRecordLength) {
+  for (std::size_t start = 0; start + holidayRecordLength <= recordText.size();
+       start += holidayRecordLength) {
     if (const auto record = decodeHolidayRecord(recordText.substr(start, holidayRecordLength))) {
       byDay_.emplace_back(daysFromCivil(record->day), records_.size());
       byYear_[record->day.year].push_back(records_.size());

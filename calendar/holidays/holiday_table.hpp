@@ -70,9 +70,9 @@ class HolidayTable {
  private:
   std::size_t yearCount(int year) const;
 
-  std::vector<LegalHoliday> records_;                          // table order
-  std::vector<std::pair<DayNumber, std::size_t>> byDay_;       // (day, record), table order among equals
-  std::map<int, std::vector<std::size_t>> byYear_;             // year -> records in table order
+  std::vector<LegalHoliday> records_;                     // table order
+  std::vector<std::pair<DayNumber, std::size_t>> byDay_;  // (day, record), table order among equals
+  std::map<int, std::vector<std::size_t>> byYear_;        // year -> records in table order
 };
 
 }  // namespace tallyfold

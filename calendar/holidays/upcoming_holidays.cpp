@@ -13,7 +13,8 @@ namespace {
 constexpr int lastYearSearched = 2030;
 
 int lastYearOf(const HolidayTable& table) {
-  return table.records().empty() ? lastYearSearched : std::max(lastYearSearched, table.records().back().day.year);
+  return table.records().empty() ? lastYearSearched
+                                 : std::max(lastYearSearched, table.records().back().day.year);
 }
 
 std::optional<HolidayTable::Position> firstOfJanuary(const HolidayTable& table, int fromYear) {
@@ -47,8 +48,8 @@ std::vector<UpcomingHoliday> getUpcomingHolidays(const HolidayStore& store, Civi
     const DayNumber serial = daysFromCivil(record.day);
     const bool sameAsLast = !entries.empty() && entries.back().name == record.name();
     if (!record.isWork && serial > todaySerial && !sameAsLast) {
-      entries.push_back({record.name(), serial - todaySerial, restDaysFrom(table, *position),
-                         formatYmd(record.day)});
+      entries.push_back(
+          {record.name(), serial - todaySerial, restDaysFrom(table, *position), formatYmd(record.day)});
     }
     const auto next = table.step(*position, 1);
     position = next ? next : firstOfJanuary(table, record.day.year + 1);

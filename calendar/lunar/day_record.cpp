@@ -18,8 +18,9 @@ DayRecord dayRecord(const SolarDay& day) {
   record.weekName = week.getName();
   record.isWeekend = record.weekIndex == 0 || record.weekIndex == 6;
   if (const Result<LunarDay> lunar = day.getLunarDay()) {
-    record.lunar = LunarDate{lunar->getYear(), lunar->getMonth(), lunar->getDay(),
-                             lunar->getLunarMonth().isLeap(), lunar->getName(), lunar->toString()};
+    record.lunar =
+        LunarDate{lunar->getYear(), lunar->getMonth(), lunar->getDay(), lunar->getLunarMonth().isLeap(),
+                  lunar->getName(), lunar->toString()};
   }
   const SolarTermDay termDay = day.getTermDay();
   if (termDay.getDayIndex() == 0) record.term = termDay.getName();

@@ -37,16 +37,11 @@ std::optional<SolarDay> gridStep(const SolarDay& from, GridMove move, int n) {
   if (n < -maxSteps || n > maxSteps) return std::nullopt;
   const int weekday = from.getWeek().getIndex();  // 0 = Sunday
   switch (move) {
-    case GridMove::day:
-      return dayOf(from.next(n));
-    case GridMove::week:
-      return dayOf(from.next(7 * n));
-    case GridMove::month:
-      return sameDayOfMonth(from, n);
-    case GridMove::weekStart:
-      return dayOf(from.next(-weekday));
-    case GridMove::weekEnd:
-      return dayOf(from.next(6 - weekday));
+    case GridMove::day: return dayOf(from.next(n));
+    case GridMove::week: return dayOf(from.next(7 * n));
+    case GridMove::month: return sameDayOfMonth(from, n);
+    case GridMove::weekStart: return dayOf(from.next(-weekday));
+    case GridMove::weekEnd: return dayOf(from.next(6 - weekday));
   }
   return std::nullopt;
 }

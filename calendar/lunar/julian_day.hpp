@@ -1,8 +1,8 @@
 #pragma once
 // A Julian day (a double; noon of 1 January 2000 is 2451545). Dates before
 // 15 October 1582 are Julian-calendar dates, from then on Gregorian.
-#include "common/result.hpp"
 #include "calendar/lunar/named_cycles.hpp"
+#include "common/result.hpp"
 
 namespace tallyfold {
 

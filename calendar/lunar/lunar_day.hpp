@@ -2,8 +2,8 @@
 // A day of a lunar month: 初一 .. 三十.
 #include <string>
 
-#include "common/result.hpp"
 #include "calendar/lunar/lunar_month.hpp"
+#include "common/result.hpp"
 
 namespace tallyfold {
 

@@ -91,7 +91,9 @@ int LunarMonth::getDayCount() const { return monthDays(*this).count; }
 
 int LunarMonth::getFirstDayNumber() const { return monthDays(*this).first; }
 
-JulianDay LunarMonth::getFirstJulianDay() const { return *JulianDay::fromJulianDay(J2000 + getFirstDayNumber()); }
+JulianDay LunarMonth::getFirstJulianDay() const {
+  return *JulianDay::fromJulianDay(J2000 + getFirstDayNumber());
+}
 
 Result<LunarMonth> LunarMonth::next(int n) const {
   if (n == 0) return *this;

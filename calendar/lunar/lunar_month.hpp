@@ -3,9 +3,9 @@
 // (-6 is 闰六月).
 #include <string>
 
-#include "common/result.hpp"
 #include "calendar/lunar/julian_day.hpp"
 #include "calendar/lunar/lunar_year.hpp"
+#include "common/result.hpp"
 
 namespace tallyfold {
 

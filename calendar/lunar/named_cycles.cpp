@@ -12,7 +12,8 @@ int wrap(long long index, int count) {
 }
 
 const std::array<std::string, Week::COUNT> WEEK_NAMES = {"日", "一", "二", "三", "四", "五", "六"};
-const std::array<std::string, 10> HEAVENLY_STEMS = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+const std::array<std::string, 10> HEAVENLY_STEMS = {"甲", "乙", "丙", "丁", "戊",
+                                                    "己", "庚", "辛", "壬", "癸"};
 const std::array<std::string, 12> EARTHLY_BRANCHES = {"子", "丑", "寅", "卯", "辰", "巳",
                                                       "午", "未", "申", "酉", "戌", "亥"};
 
@@ -27,9 +28,12 @@ Week Week::next(int n) const { return Week(wrap(static_cast<long long>(index_) +
 SixtyCycle SixtyCycle::fromIndex(int index) { return SixtyCycle(wrap(index, COUNT)); }
 
 std::string SixtyCycle::getName() const {
-  return HEAVENLY_STEMS[static_cast<std::size_t>(index_ % 10)] + EARTHLY_BRANCHES[static_cast<std::size_t>(index_ % 12)];
+  return HEAVENLY_STEMS[static_cast<std::size_t>(index_ % 10)] +
+         EARTHLY_BRANCHES[static_cast<std::size_t>(index_ % 12)];
 }
 
-SixtyCycle SixtyCycle::next(int n) const { return SixtyCycle(wrap(static_cast<long long>(index_) + n, COUNT)); }
+SixtyCycle SixtyCycle::next(int n) const {
+  return SixtyCycle(wrap(static_cast<long long>(index_) + n, COUNT));
+}
 
 }  // namespace tallyfold

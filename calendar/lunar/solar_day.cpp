@@ -55,7 +55,8 @@ Result<LunarDay> SolarDay::getLunarDay() const {
   while (month && today < month->getFirstDayNumber()) month = month->next(-1);
   while (month && today - month->getFirstDayNumber() >= month->getDayCount()) month = month->next(1);
   if (!month) return month.error();
-  return LunarDay::fromYmd(month->getYear(), month->getMonthWithLeap(), today - month->getFirstDayNumber() + 1);
+  return LunarDay::fromYmd(month->getYear(), month->getMonthWithLeap(),
+                           today - month->getFirstDayNumber() + 1);
 }
 
 SolarTermDay SolarDay::getTermDay() const {
@@ -72,7 +73,9 @@ SolarTermDay SolarDay::getTermDay() const {
   return SolarTermDay(term, today - term.getCursoryJulianDay());
 }
 
-std::optional<SolarFestival> SolarDay::getFestival() const { return SolarFestival::fromYmd(year_, month_, day_); }
+std::optional<SolarFestival> SolarDay::getFestival() const {
+  return SolarFestival::fromYmd(year_, month_, day_);
+}
 
 std::string SolarDay::getName() const { return std::to_string(day_) + "日"; }
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "common/result.hpp"
 #include "calendar/lunar/julian_day.hpp"
 #include "calendar/lunar/named_cycles.hpp"
 #include "calendar/lunar/solar_month.hpp"
+#include "common/result.hpp"
 
 namespace tallyfold {
 

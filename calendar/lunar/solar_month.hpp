@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/result.hpp"
 #include "calendar/lunar/solar_year.hpp"
+#include "common/result.hpp"
 
 namespace tallyfold {
 

@@ -3,8 +3,8 @@
 // Sunday). Rows may begin in the previous month and end in the next.
 #include <vector>
 
-#include "common/result.hpp"
 #include "calendar/lunar/solar_month.hpp"
+#include "common/result.hpp"
 
 namespace tallyfold {
 

@@ -124,8 +124,8 @@ TEST(RoundTo, RoundsTheDoubleProductHalfTowardsPositiveInfinity) {
     double expected;
   };
   const Case cases[] = {
-      {1.005, 2, 1.0},    // 1.005 * 100 is 100.49999999999999
-      {2.675, 2, 2.68},   // 2.675 * 100 is exactly 267.5
+      {1.005, 2, 1.0},   // 1.005 * 100 is 100.49999999999999
+      {2.675, 2, 2.68},  // 2.675 * 100 is exactly 267.5
       {0.015, 2, 0.02},
       {1.5, 0, 2.0},
       {2.5, 0, 3.0},

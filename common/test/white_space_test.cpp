@@ -8,13 +8,11 @@ namespace tallyfold {
 namespace {
 
 TEST(IsWhiteSpace, KnowsExactlyTheProductsSet) {
-  for (char32_t c : {U'\t', U'\n', U'\v', U'\f', U'\r', U' ', U'\u00A0', U'\u1680', U'\u2000',
-                     U'\u2005', U'\u200A', U'\u2028', U'\u2029', U'\u202F', U'\u205F', U'\u3000',
-                     U'\uFEFF'}) {
+  for (char32_t c : {U'\t', U'\n', U'\v', U'\f', U'\r', U' ', U'\u00A0', U'\u1680', U'\u2000', U'\u2005',
+                     U'\u200A', U'\u2028', U'\u2029', U'\u202F', U'\u205F', U'\u3000', U'\uFEFF'}) {
     EXPECT_TRUE(isWhiteSpace(c)) << std::hex << static_cast<unsigned>(c);
   }
-  for (char32_t c : {U'a', U'0', U'\0', U'\u0085', U'\u180E', U'\u200B', U'\u1FFF', U'\u3001',
-                     U'\uFFFD'}) {
+  for (char32_t c : {U'a', U'0', U'\0', U'\u0085', U'\u180E', U'\u200B', U'\u1FFF', U'\u3001', U'\uFFFD'}) {
     EXPECT_FALSE(isWhiteSpace(c)) << std::hex << static_cast<unsigned>(c);
   }
 }
@@ -28,7 +26,9 @@ TEST(TrimWhiteSpace, DropsOnlyTheEnds) {
 
 TEST(RemoveWhiteSpace, RemovesEveryWhiteSpaceCharacterAndKeepsTheRest) {
   EXPECT_EQ(removeWhiteSpace("\u4EBA \u6C11\u3000\u5E01\u2009\u58F9\n"), "\u4EBA\u6C11\u5E01\u58F9");
-  EXPECT_EQ(removeWhiteSpace("1 2\xFF 3"), "12\xFF" "3");
+  EXPECT_EQ(removeWhiteSpace("1 2\xFF 3"),
+            "12\xFF"
+            "3");
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ std::string userFolder(const char* base, const AppIdentity& identity) {
 WebKitWebContext* newPageContext(const HostConfig& config) {
   const std::string data = userFolder(g_get_user_data_dir(), config.identity);
   const std::string cache = userFolder(g_get_user_cache_dir(), config.identity);
-  WebKitWebsiteDataManager* store = webkit_website_data_manager_new("base-data-directory", data.c_str(),
-                                                                    "base-cache-directory", cache.c_str(), nullptr);
+  WebKitWebsiteDataManager* store = webkit_website_data_manager_new(
+      "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(store);
   g_object_unref(store);
   registerPageScheme(context, config.pages);
@@ -41,8 +41,10 @@ int runHost(const HostConfig& config, int argc, char** argv) {
   g_set_prgname(identifier.c_str());
   g_set_application_name(name.c_str());
   if (!gtk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "%s: running the application failed: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)\n",
-                 name.c_str());
+    std::fprintf(
+        stderr,
+        "%s: running the application failed: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)\n",
+        name.c_str());
     return 1;
   }
   // Initialisation derives the window class from the program name; ours is the product name.

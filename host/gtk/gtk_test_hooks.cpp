@@ -55,13 +55,12 @@ void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gp
 void allowAutomation(WebKitWebContext* context, GtkWindow* window, WebKitWebView* view,
                      const AppIdentity& identity) {
   webkit_web_context_set_automation_allowed(context, TRUE);
-  g_signal_connect_data(context, "automation-started", G_CALLBACK(onAutomationStarted),
-                        new AutomationTarget{view, identity},
-                        [](gpointer target, GClosure*) { delete static_cast<AutomationTarget*>(target); },
-                        GConnectFlags{});
+  g_signal_connect_data(
+      context, "automation-started", G_CALLBACK(onAutomationStarted), new AutomationTarget{view, identity},
+      [](gpointer target, GClosure*) { delete static_cast<AutomationTarget*>(target); }, GConnectFlags{});
   // Ending the session closes its browsing context, which here is the window.
-  g_signal_connect(view, "close", G_CALLBACK(+[](WebKitWebView*, gpointer w) { gtk_window_close(GTK_WINDOW(w)); }),
-                   window);
+  g_signal_connect(view, "close",
+                   G_CALLBACK(+[](WebKitWebView*, gpointer w) { gtk_window_close(GTK_WINDOW(w)); }), window);
 }
 
 bool answerTestRequest(std::string_view json) {
@@ -86,8 +85,12 @@ std::optional<std::filesystem::path> pathFromEnvironment(const char* name) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> testSaveFolder() { return pathFromEnvironment("TALLYFOLD_TEST_SAVE_DIR"); }
+std::optional<std::filesystem::path> testSaveFolder() {
+  return pathFromEnvironment("TALLYFOLD_TEST_SAVE_DIR");
+}
 
-std::optional<std::filesystem::path> testPrintFile() { return pathFromEnvironment("TALLYFOLD_TEST_PRINT_PDF"); }
+std::optional<std::filesystem::path> testPrintFile() {
+  return pathFromEnvironment("TALLYFOLD_TEST_PRINT_PDF");
+}
 
 }  // namespace tallyfold

@@ -33,9 +33,9 @@ void sendReply(WebKitScriptMessageReply* reply, JSCContext* js, const BridgeRepl
     webkit_script_message_reply_return_error_message(reply, answer.error.c_str());
     return;
   }
-  JSCValue* value = answer.value               ? jsc_value_new_boolean(js, *answer.value)
+  JSCValue* value = answer.value              ? jsc_value_new_boolean(js, *answer.value)
                     : !answer.outcome.empty() ? jsc_value_new_string(js, answer.outcome.c_str())
-                                               : jsc_value_new_null(js);
+                                              : jsc_value_new_null(js);
   webkit_script_message_reply_return_value(reply, value);
   g_object_unref(value);
 }
@@ -81,15 +81,15 @@ void GtkWindowHost::createView() {
   g_signal_connect(view_, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
   // Never the view's own menu, with Back and Reload: the page draws the one it needs.
   g_signal_connect(view_, "context-menu",
-                   G_CALLBACK(+[](WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) {
-                     return gboolean{TRUE};
-                   }),
+                   G_CALLBACK(+[](WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
+                                  gpointer) { return gboolean{TRUE}; }),
                    nullptr);
   if (!config_.window.zoomKeys) {
     // Nothing here zooms; should the view ever zoom on a binding of its own,
     // take it back at once, since the page is laid out for one scale.
     g_signal_connect(view_, "notify::zoom-level", G_CALLBACK(+[](WebKitWebView* view, GParamSpec*, gpointer) {
-                       if (webkit_web_view_get_zoom_level(view) != 1.0) webkit_web_view_set_zoom_level(view, 1.0);
+                       if (webkit_web_view_get_zoom_level(view) != 1.0)
+                         webkit_web_view_set_zoom_level(view, 1.0);
                      }),
                      nullptr);
   }
@@ -223,7 +223,9 @@ void GtkWindowHost::chooseSavePathImpl(const std::string& fileName, const std::s
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   // The folder of the last save, else the user's documents.
   const char* documents = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
-  const std::string folder = !lastSaveFolder_.empty() ? lastSaveFolder_ : documents ? documents : g_get_home_dir();
+  const std::string folder = !lastSaveFolder_.empty() ? lastSaveFolder_
+                             : documents              ? documents
+                                                      : g_get_home_dir();
   gtk_file_chooser_set_current_folder(chooser, folder.c_str());
   gtk_file_chooser_set_current_name(chooser, fileName.c_str());
   auto* pending = new PendingSave{&lastSaveFolder_, std::move(chosen)};
@@ -284,8 +286,9 @@ void GtkWindowHost::startDraggingImpl() {
 }
 
 bool GtkWindowHost::draggedFarEnough() const {
-  return gtk_drag_check_threshold(GTK_WIDGET(view_), static_cast<int>(pressedAt_.x), static_cast<int>(pressedAt_.y),
-                                  static_cast<int>(lastMotion_.x), static_cast<int>(lastMotion_.y));
+  return gtk_drag_check_threshold(GTK_WIDGET(view_), static_cast<int>(pressedAt_.x),
+                                  static_cast<int>(pressedAt_.y), static_cast<int>(lastMotion_.x),
+                                  static_cast<int>(lastMotion_.y));
 }
 
 void GtkWindowHost::moveIfDraggedFarEnough() {
@@ -360,12 +363,12 @@ gboolean GtkWindowHost::onResizeSettled(gpointer self) {
 }
 
 void GtkWindowHost::runPageScriptImpl(std::string_view script) {
-  webkit_web_view_evaluate_javascript(view_, script.data(), static_cast<gssize>(script.size()), nullptr, nullptr,
-                                      nullptr, nullptr, nullptr);
+  webkit_web_view_evaluate_javascript(view_, script.data(), static_cast<gssize>(script.size()), nullptr,
+                                      nullptr, nullptr, nullptr, nullptr);
 }
 
-gboolean GtkWindowHost::onScriptMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
-                                        gpointer self) {
+gboolean GtkWindowHost::onScriptMessage(WebKitUserContentManager*, JSCValue* message,
+                                        WebKitScriptMessageReply* reply, gpointer self) {
   auto* host = static_cast<GtkWindowHost*>(self);
   // The handler exists only in the main view's content manager; the view only
   // ever shows the page origin, but a request is honoured only while it does.
@@ -392,8 +395,8 @@ gboolean GtkWindowHost::onScriptMessage(WebKitUserContentManager*, JSCValue* mes
   return TRUE;
 }
 
-gboolean GtkWindowHost::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                       gpointer self) {
+gboolean GtkWindowHost::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                       WebKitPolicyDecisionType type, gpointer self) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
   auto* host = static_cast<GtkWindowHost*>(self);
   WebKitNavigationAction* action =

@@ -33,7 +33,8 @@ class GtkWindowHost final : public WindowHost {
   void runPageScriptImpl(std::string_view script) override;
   bool rememberBackgroundImpl(Rgb color) override;
   void loadPageImpl(std::string_view uri) override;
-  void chooseSavePathImpl(const std::string& fileName, const std::string& title, SavePathHandler chosen) override;
+  void chooseSavePathImpl(const std::string& fileName, const std::string& title,
+                          SavePathHandler chosen) override;
   void printPageImpl(BridgeReplyHandler done) override;
 
  private:
@@ -42,10 +43,10 @@ class GtkWindowHost final : public WindowHost {
     guint32 time = 0;
   };
 
-  static gboolean onScriptMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
-                                  gpointer self);
-  static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                 gpointer self);
+  static gboolean onScriptMessage(WebKitUserContentManager*, JSCValue* message,
+                                  WebKitScriptMessageReply* reply, gpointer self);
+  static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                 WebKitPolicyDecisionType type, gpointer self);
   static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
   static gboolean onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer self);
   static gboolean onMotion(GtkWidget*, GdkEventMotion* event, gpointer self);

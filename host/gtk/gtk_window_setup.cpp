@@ -41,8 +41,8 @@ WebKitSettings* newPageSettings(const HostConfig& config) {
   // The page is forms and tables: drawn on the CPU it looks the same, while the GPU
   // compositor (software GL where there is no GPU) cost ~100 MB and start-up time.
   WebKitSettings* settings = webkit_settings_new_with_settings(
-      "enable-developer-extras", config.window.developerTools, "enable-back-forward-navigation-gestures", FALSE,
-      "javascript-can-open-windows-automatically", FALSE, "hardware-acceleration-policy",
+      "enable-developer-extras", config.window.developerTools, "enable-back-forward-navigation-gestures",
+      FALSE, "javascript-can-open-windows-automatically", FALSE, "hardware-acceleration-policy",
       WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
   // The page draws its own context menu, whose Paste item reads the clipboard; the view
   // only ever shows the page's own files.

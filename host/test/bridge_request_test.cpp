@@ -57,9 +57,9 @@ TEST(ParseBridgeRequest, refusesEveryOtherShapeAsMalformed) {
 }
 
 TEST(ParseBridgeRequest, refusesOperationsOutsideThePermissionSet) {
-  for (const auto json : {R"({"op":"setTitle"})", R"({"op":"setSize"})", R"({"op":"unminimize"})",
-                          R"({"op":"reportStartup"})", R"({"op":"Minimize"})", R"({"op":"close "})",
-                          R"({"op":""})"}) {
+  for (const auto json :
+       {R"({"op":"setTitle"})", R"({"op":"setSize"})", R"({"op":"unminimize"})", R"({"op":"reportStartup"})",
+        R"({"op":"Minimize"})", R"({"op":"close "})", R"({"op":""})"}) {
     const auto request = parseBridgeRequest(json);
     EXPECT_FALSE(request.op) << json;
     EXPECT_EQ(request.error, "unknown operation") << json;

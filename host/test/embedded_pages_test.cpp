@@ -22,10 +22,12 @@ TEST(EmbeddedPageFiles, serveEveryStagedFileWithItsTypeAndExactBytes) {
     ++staged;
     const auto path = "/" + entry.path().lexically_relative(root).generic_string();
     std::ifstream in(entry.path(), std::ios::binary);
-    const std::vector<unsigned char> plain{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> plain{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
     const auto response = servePageRequest(embeddedPageFiles(), "app://localhost" + path);
     EXPECT_EQ(response.status, 200) << path;
-    EXPECT_NE(response.contentType, "application/octet-stream") << path << " has a type the host does not know";
+    EXPECT_NE(response.contentType, "application/octet-stream")
+        << path << " has a type the host does not know";
     EXPECT_EQ(response.contentType, contentTypeForPath(path)) << path;
     EXPECT_TRUE(response.body == plain) << path << " differs after the round trip";
   }

@@ -12,8 +12,9 @@ namespace {
 std::vector<unsigned char> brotli(std::string_view plain) {
   std::vector<unsigned char> out(BrotliEncoderMaxCompressedSize(plain.size()) + 16);
   std::size_t size = out.size();
-  EXPECT_TRUE(BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, plain.size(),
-                                    reinterpret_cast<const uint8_t*>(plain.data()), &size, out.data()));
+  EXPECT_TRUE(BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
+                                    plain.size(), reinterpret_cast<const uint8_t*>(plain.data()), &size,
+                                    out.data()));
   out.resize(size);
   return out;
 }

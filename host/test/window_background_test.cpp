@@ -30,7 +30,9 @@ class ScratchFolder {
   fs::path path_;
 };
 
-void writeFile(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void writeFile(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
 
 std::string readFile(const fs::path& file) {
   std::ostringstream text;
@@ -43,7 +45,8 @@ TEST(ParseHexColor, readsSixHexDigitsAndWritesThemBackInLowerCase) {
   EXPECT_EQ(parseHexColor("#FfA0c9"), (Rgb{0xff, 0xa0, 0xc9}));
   EXPECT_EQ(hexColor({0xee, 0xf0, 0xf4}), "#eef0f4");
   EXPECT_EQ(hexColor({0, 0x0a, 0xff}), "#000aff");
-  for (const auto text : {"", "#", "12131f", "#12131", "#12131f0", "#1213 f", "#-12131", "##12131", "#12131f\n"}) {
+  for (const auto text :
+       {"", "#", "12131f", "#12131", "#12131f0", "#1213 f", "#-12131", "##12131", "#12131f\n"}) {
     EXPECT_EQ(parseHexColor(text), std::nullopt) << text;
   }
 }
@@ -63,8 +66,14 @@ TEST(WindowBackgroundFile, keepsTheLastColourAcrossStarts) {
 TEST(WindowBackgroundFile, showsTheDefaultForAnythingButOneColour) {
   const ScratchFolder scratch;
   const fs::path file = scratch.path() / "window-background";
-  const std::string cases[] = {"",        "light\n",        "#eef0f4\n\n", "#eef0f4 \n", "#eef0f",
-                               "#eef0f4#eef0f4", std::string("#eef0f4\0", 8), std::string(4096, '#')};
+  const std::string cases[] = {"",
+                               "light\n",
+                               "#eef0f4\n\n",
+                               "#eef0f4 \n",
+                               "#eef0f",
+                               "#eef0f4#eef0f4",
+                               std::string("#eef0f4\0", 8),
+                               std::string(4096, '#')};
   for (const auto& text : cases) {
     writeFile(file, text);
     EXPECT_EQ(loadWindowBackground(file), defaultWindowBackground) << text;
@@ -88,7 +97,8 @@ TEST(WindowBackgroundFile, saysWhenTheColourCannotBeKept) {
 TEST(DefaultWindowBackground, isTheDarkThemesPageBackground) {
   const std::string css = readFile(fs::path(TALLYFOLD_PAGE_ROOT) / "assets" / "style.css");
   std::smatch dark;
-  ASSERT_TRUE(std::regex_search(css, dark, std::regex(R"(:root\[data-theme="dark"\]\s*\{[^}]*--bg:\s*(#[0-9a-fA-F]{6});)")));
+  ASSERT_TRUE(std::regex_search(
+      css, dark, std::regex(R"(:root\[data-theme="dark"\]\s*\{[^}]*--bg:\s*(#[0-9a-fA-F]{6});)")));
   EXPECT_EQ(parseHexColor(dark[1].str()), defaultWindowBackground);
 }
 

@@ -1,14 +1,13 @@
 #include "host/window_host.hpp"
 
-#include "host/export_table.hpp"
-
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "host/export_table.hpp"
 
 namespace tallyfold {
 namespace {
@@ -39,9 +38,12 @@ class RecordingWindowHost final : public WindowHost {
     calls.push_back("rememberBackground " + hexColor(color));
     return keepsBackground;
   }
-  void runPageScriptImpl(std::string_view script) override { calls.push_back("script " + std::string(script)); }
+  void runPageScriptImpl(std::string_view script) override {
+    calls.push_back("script " + std::string(script));
+  }
   void loadPageImpl(std::string_view uri) override { calls.push_back("load " + std::string(uri)); }
-  void chooseSavePathImpl(const std::string& fileName, const std::string& title, SavePathHandler chosen) override {
+  void chooseSavePathImpl(const std::string& fileName, const std::string& title,
+                          SavePathHandler chosen) override {
     calls.push_back("save dialog " + fileName + " " + title);
     chosen(savePath);
   }
@@ -61,10 +63,8 @@ BridgeReply answerLater(WindowHost& host, std::string_view json) {
 
 TEST(WindowHostAnswerRequest, carriesOutEachOperationOnce) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {R"({"op":"minimize"})", "minimize"},
-      {R"({"op":"maximize"})", "maximize"},
-      {R"({"op":"unmaximize"})", "unmaximize"},
-      {R"({"op":"close"})", "close"},
+      {R"({"op":"minimize"})", "minimize"},           {R"({"op":"maximize"})", "maximize"},
+      {R"({"op":"unmaximize"})", "unmaximize"},       {R"({"op":"close"})", "close"},
       {R"({"op":"startDragging"})", "startDragging"},
   };
   for (const auto& [json, call] : cases) {
@@ -102,7 +102,8 @@ TEST(WindowHostAnswerRequest, remembersTheBackgroundAndSaysWhenItCouldNotBeKept)
   const auto lost = host.answerRequest(R"({"op":"rememberBackground","color":"#12131f"})");
   EXPECT_FALSE(lost.ok);
   EXPECT_FALSE(lost.error.empty());
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"rememberBackground #eef0f4", "rememberBackground #12131f"}));
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"rememberBackground #eef0f4", "rememberBackground #12131f"}));
 }
 
 TEST(WindowHostAnswerRequest, refusesOtherRequestsWithoutTouchingTheWindow) {
@@ -212,9 +213,9 @@ TEST(WindowHostPageProcessEnded, reloadsOnceAndShowsTheMessageWhenItEndsAgainWit
   // Each end, in time after the start, and what the window loads for it.
   const std::pair<milliseconds, std::string_view> ends[] = {
       {seconds(0), "load app://localhost/#restarted"},
-      {seconds(30), "load app://localhost/#stopped"},      // 30 s after the last
-      {seconds(89), "load app://localhost/#stopped"},      // 59 s: still the same trouble
-      {seconds(149), "load app://localhost/#restarted"},   // a whole minute later
+      {seconds(30), "load app://localhost/#stopped"},     // 30 s after the last
+      {seconds(89), "load app://localhost/#stopped"},     // 59 s: still the same trouble
+      {seconds(149), "load app://localhost/#restarted"},  // a whole minute later
       {seconds(209) - milliseconds(1), "load app://localhost/#stopped"},
       {seconds(600), "load app://localhost/#restarted"},
   };

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "common/batch_cells.hpp"
+#include "common/pasted_lines.hpp"
 #include "common/result.hpp"
 #include "tools/amount/amount_text.hpp"
-#include "common/pasted_lines.hpp"
 
 namespace tallyfold {
 
 struct FormatBatchRow {
-  int line = 0;                      // 1-based, empty lines counted
-  std::string input;                 // the line trimmed
-  std::string output;                // empty on failure and for an empty line
-  std::optional<ErrorCode> error;    // the conversion's failure
+  int line = 0;                    // 1-based, empty lines counted
+  std::string input;               // the line trimmed
+  std::string output;              // empty on failure and for an empty line
+  std::optional<ErrorCode> error;  // the conversion's failure
 };
 
 // A single-text conversion as the batch uses it: formatThousands with fixed decimals,

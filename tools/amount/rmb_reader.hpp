@@ -10,7 +10,7 @@
 namespace tallyfold {
 
 struct UppercaseReading {
-  std::string text;  // the amount with 2 decimals
+  std::string text;   // the amount with 2 decimals
   double amount = 0;  // rounded to cents
   // The standard writing of the amount's magnitude, as rmbToUppercase writes it;
   // none from 10^16 on, where there is none.

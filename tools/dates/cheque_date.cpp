@@ -15,8 +15,7 @@ namespace {
 // 壹拾 (never a bare 拾) for 10-19. No value outside 1..31.
 std::optional<std::string> uppercaseDayNumber(int number, bool isMonth) {
   if (number < 1 || number > 31) return std::nullopt;
-  const bool guarded = isMonth ? (number <= 2 || number == 10)
-                               : (number <= 10 || number % 10 == 0);
+  const bool guarded = isMonth ? (number <= 2 || number == 10) : (number <= 10 || number % 10 == 0);
   std::string text = guarded ? "零" : "";
   if (number < 10) return text + std::string(uppercaseDigits[number]);
   text += uppercaseDigits[number / 10];

@@ -31,7 +31,7 @@ Result<int> countWorkdays(const HolidayStore& store, std::string_view start, std
 }
 
 Result<DateDiffSummary> dateDiffSummary(const HolidayStore& store, std::string_view start,
-                                            std::string_view end) {
+                                        std::string_view end) {
   const Result<DayDiff> diff = dayDiff(start, end);
   if (!diff.ok()) return diff.error();
   const Result<int> workdays = countWorkdays(store, start, end);
@@ -41,7 +41,7 @@ Result<DateDiffSummary> dateDiffSummary(const HolidayStore& store, std::string_v
 }
 
 Result<DueDate> dueDate(const HolidayStore& store, std::string_view start, std::string_view days,
-                            std::string_view mode) {
+                        std::string_view mode) {
   const auto from = parseDateText(start);
   if (!from) return ErrorCode::invalidDate;
   // A word after the count is ignored ("30天"), a fraction is refused: 7.9 workdays

@@ -44,12 +44,12 @@ Result<DayDiff> dayDiff(std::string_view start, std::string_view end);
 Result<int> countWorkdays(const HolidayStore& store, std::string_view start, std::string_view end);
 
 Result<DateDiffSummary> dateDiffSummary(const HolidayStore& store, std::string_view start,
-                                            std::string_view end);
+                                        std::string_view end);
 
 // The start moved on by the leading whole number of the day text ("30天" is 30): in
 // workdays for mode "work", in calendar days for any other mode. A due date past
 // 9999-12-31 is "invalidDays".
 Result<DueDate> dueDate(const HolidayStore& store, std::string_view start, std::string_view days,
-                            std::string_view mode = "natural");
+                        std::string_view mode = "natural");
 
 }  // namespace tallyfold

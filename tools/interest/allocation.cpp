@@ -73,8 +73,8 @@ std::string allocationToTsv(const Allocation& allocation) {
   auto skipped = allocation.skippedLines.begin();
   // Through the last non-empty line; the empty lines between are those with neither.
   while (row != allocation.rows.end() || skipped != allocation.skippedLines.end()) {
-    const bool skippedFirst = row == allocation.rows.end() ||
-                              (skipped != allocation.skippedLines.end() && *skipped < row->line);
+    const bool skippedFirst =
+        row == allocation.rows.end() || (skipped != allocation.skippedLines.end() && *skipped < row->line);
     const int line = skippedFirst ? *skipped : row->line;
     out += std::string(static_cast<std::size_t>(std::max(0, line - lastLine - 1)), '\n');
     lastLine = line;
@@ -89,8 +89,7 @@ std::string allocationToTsv(const Allocation& allocation) {
       ++skipped;
     }
   }
-  out += "\n合计\t" + plainNumberText(allocation.weightSum) + "\t100%\t" +
-         formatFixed(allocation.sumShares);
+  out += "\n合计\t" + plainNumberText(allocation.weightSum) + "\t100%\t" + formatFixed(allocation.sumShares);
   return out;
 }
 

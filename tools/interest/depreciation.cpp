@@ -14,8 +14,7 @@ namespace {
 // Every month takes the monthly amount, the last one what is left. When the
 // rounded monthly amount is too large for the life, a month never takes more than
 // is left, so the book value stops at the salvage value instead of passing it.
-std::vector<DepreciationRow> monthlyRows(double cost, double depreciable, double monthly,
-                                         int years) {
+std::vector<DepreciationRow> monthlyRows(double cost, double depreciable, double monthly, int years) {
   const int months = years * 12;
   std::vector<DepreciationRow> rows;
   rows.reserve(static_cast<std::size_t>(months));
@@ -42,15 +41,17 @@ std::vector<DepreciationRow> monthsOfYears(double cost, double depreciable,
   rows.reserve(yearAmounts.size() * 12);
   double accumulated = 0;
   for (int year = 1; year <= years; ++year) {
-    const double yearEnd = year == years ? depreciable
-                                         : roundTo(accumulated + std::min(yearAmounts[year - 1],
-                                                                          roundTo(depreciable - accumulated)));
+    const double yearEnd =
+        year == years
+            ? depreciable
+            : roundTo(accumulated + std::min(yearAmounts[year - 1], roundTo(depreciable - accumulated)));
     const double share = roundTo(roundTo(yearEnd - accumulated) / 12);
     for (int month = 1; month <= 12; ++month) {
       const double left = roundTo(yearEnd - accumulated);
       const double amount = month == 12 ? left : std::min(share, left);
       accumulated = month == 12 ? yearEnd : roundTo(accumulated + amount);
-      rows.push_back({(year - 1) * 12 + month, year, month, amount, accumulated, roundTo(cost - accumulated)});
+      rows.push_back(
+          {(year - 1) * 12 + month, year, month, amount, accumulated, roundTo(cost - accumulated)});
     }
   }
   return rows;

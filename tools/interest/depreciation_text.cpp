@@ -52,7 +52,8 @@ DepreciationTables depreciationTables(const Depreciation& depreciation) {
   DepreciationTables tables;
   tables.years = start ? "年度\t月份\t折旧额\t累计折旧\t账面净值" : "年度\t折旧额\t累计折旧\t账面净值";
   if (!depreciation.yearly.empty()) tables.years += '\n' + depreciationYearsText(depreciation.yearly, start);
-  tables.months = start ? "期数\t年\t月份\t折旧额\t累计折旧\t账面净值" : "期数\t年\t月\t折旧额\t累计折旧\t账面净值";
+  tables.months =
+      start ? "期数\t年\t月份\t折旧额\t累计折旧\t账面净值" : "期数\t年\t月\t折旧额\t累计折旧\t账面净值";
   if (!depreciation.schedule.empty()) {
     tables.months += '\n' + depreciationScheduleText(depreciation.schedule, start);
   }

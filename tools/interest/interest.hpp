@@ -23,7 +23,7 @@ struct SimpleInterest {
   double principal = 0;
   double ratePercent = 0;
   std::optional<RateFractionNote> rateNote;  // a bare rate of 1 or less, read as a fraction
-  double days = 0;  // may carry a fraction when typed
+  double days = 0;                           // may carry a fraction when typed
   int basis = 365;
   double interest = 0;
   double total = 0;

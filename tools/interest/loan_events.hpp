@@ -29,7 +29,7 @@ struct LoanEventOutcome {
   int event = 0;  // its place in the input, from 1
   LoanEventKind kind = LoanEventKind::prepayment;
   int period = 0;
-  bool applied = false;  // false: the loan was already repaid by then
+  bool applied = false;                                     // false: the loan was already repaid by then
   PrepaymentOption option = PrepaymentOption::shortenTerm;  // prepayment only
   double amount = 0;       // prepayment: what was prepaid, at most the balance
   double ratePercent = 0;  // rate change: the new rate in percent, as read
@@ -57,7 +57,7 @@ struct LoanEvent {
 };
 
 struct LoanEventsRead {
-  std::vector<LoanEvent> events;         // every event, when none failed
+  std::vector<LoanEvent> events;          // every event, when none failed
   std::optional<LoanEventError> failure;  // else the first that failed
 };
 

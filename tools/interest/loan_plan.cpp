@@ -124,7 +124,8 @@ Result<LoanOutcome> computeLoan(const LoanInput& input, int& failedEvent) {
   for (const ScheduleRow& row : outcome.plan.schedule) principalRepaid += row.principal;
   outcome.totalPrincipal = roundTo(principalRepaid);
   const LoanPlan& plan = outcome.plan;
-  outcome.interestSharePercent = plan.totalPayment > 0 ? roundTo(plan.totalInterest * 100 / plan.totalPayment, 1) : 0;
+  outcome.interestSharePercent =
+      plan.totalPayment > 0 ? roundTo(plan.totalInterest * 100 / plan.totalPayment, 1) : 0;
   outcome.years = loanYears(outcome);
   return outcome;
 }

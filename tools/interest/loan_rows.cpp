@@ -118,9 +118,8 @@ ScheduleRow prepay(LoanState& state, const LoanEvent& event, LoanEventOutcome& o
   } else {
     fixTerm(state, next);
     const int left = state.last - event.period;  // [1, months - 1]
-    state.payment = state.mode == LoanMode::equalPayment
-                        ? instalment(state.balance, state.monthlyRate, left)
-                        : roundTo(state.balance / left);
+    state.payment = state.mode == LoanMode::equalPayment ? instalment(state.balance, state.monthlyRate, left)
+                                                         : roundTo(state.balance / left);
   }
   describeAfter(state, next, outcome);
   return {event.period, amount, amount, 0, state.balance, true};

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "common/amount_helpers.hpp"
-#include "common/rate_note.hpp"
 #include "common/count_text.hpp"
+#include "common/rate_note.hpp"
 #include "common/white_space.hpp"
 #include "tools/interest/annual_rate.hpp"
 #include "tools/interest/loan_rows.hpp"
@@ -51,8 +51,7 @@ std::optional<int> parseLoanMonths(std::string_view text) {
   double months = count->value;
   if (count->unit == "年") {
     months *= 12;
-  } else if (!(count->unit.empty() || count->unit == "个月" || count->unit == "月" ||
-               count->unit == "期")) {
+  } else if (!(count->unit.empty() || count->unit == "个月" || count->unit == "月" || count->unit == "期")) {
     return std::nullopt;
   }
   if (!(months >= 1 && months <= maxLoanMonths)) return std::nullopt;

@@ -21,7 +21,7 @@ struct ScheduleRow {
   double payment = 0;
   double principal = 0;
   double interest = 0;
-  double balance = 0;  // owed after this month, never below 0
+  double balance = 0;       // owed after this month, never below 0
   bool prepayment = false;  // a prepayment's own row, after its period's regular row
 };
 
@@ -31,7 +31,7 @@ struct ScheduleTotals {
 };
 
 struct LoanPlan {
-  std::string mode;   // "equalPayment" or "equalPrincipal"
+  std::string mode;  // "equalPayment" or "equalPrincipal"
   double principal = 0;
   double ratePercent = 0;
   std::optional<RateFractionNote> rateNote;  // a bare rate of 1 or less, read as a fraction

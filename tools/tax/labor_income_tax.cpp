@@ -10,9 +10,9 @@ namespace tallyfold {
 
 namespace {
 
-constexpr double smallPaymentLimit = 4000;    // up to it, a fixed 800 is deducted
+constexpr double smallPaymentLimit = 4000;  // up to it, a fixed 800 is deducted
 constexpr double smallPaymentDeduction = 800;
-constexpr double expenseShare = 0.8;          // above it, 20 % is deducted
+constexpr double expenseShare = 0.8;  // above it, 20 % is deducted
 constexpr double authorshipShare = 0.7;
 constexpr IitBracket flatRate{std::nullopt, 0.20, 0};
 
@@ -63,8 +63,9 @@ std::vector<LaborIncomeBatchRow> laborIncomeBatch(IncomeKind kind, std::string_v
     row.input = line.text;
     if (line.text.empty()) continue;
     // The amount reader drops white space inside a number, so a row's cells would run together.
-    row.result = line.text.find('\t') == std::string_view::npos ? laborIncomeTax(kind, line.text)
-                                                                 : Result<LaborIncomeTax>(ErrorCode::severalColumns);
+    row.result = line.text.find('\t') == std::string_view::npos
+                     ? laborIncomeTax(kind, line.text)
+                     : Result<LaborIncomeTax>(ErrorCode::severalColumns);
   }
   return rows;
 }
@@ -83,7 +84,8 @@ std::string laborIncomeBatchTsv(const std::vector<LaborIncomeBatchRow>& rows,
     }
     const LaborIncomeTax& tax = row.result->value();
     tsv += formatFixed(tax.base, 2) + '\t' + plainNumberText(tax.ratePercent) + "%\t" +
-           formatFixed(tax.quickDeduction, 2) + '\t' + formatFixed(tax.tax, 2) + '\t' + formatFixed(tax.net, 2);
+           formatFixed(tax.quickDeduction, 2) + '\t' + formatFixed(tax.tax, 2) + '\t' +
+           formatFixed(tax.net, 2);
   }
   return tsv;
 }

@@ -25,8 +25,7 @@ PriceTaxSplit split(double amount, double rate, TaxMode mode) {
     result.tax = roundTo(result.excl * rate, 2);
     result.incl = roundTo(result.excl + result.tax, 2);
   }
-  result.lines = {formatFixed(result.excl, 2), formatFixed(result.tax, 2),
-                  formatFixed(result.incl, 2)};
+  result.lines = {formatFixed(result.excl, 2), formatFixed(result.tax, 2), formatFixed(result.incl, 2)};
   return result;
 }
 
@@ -36,9 +35,7 @@ TaxMode taxModeFromText(std::string_view text) {
   return text == "inclusive" ? TaxMode::inclusive : TaxMode::exclusive;
 }
 
-std::string_view taxModeText(TaxMode mode) {
-  return mode == TaxMode::inclusive ? "inclusive" : "exclusive";
-}
+std::string_view taxModeText(TaxMode mode) { return mode == TaxMode::inclusive ? "inclusive" : "exclusive"; }
 
 Result<PriceTaxSplit> splitPriceTax(std::string_view amountText, double rate, TaxMode mode) {
   const std::optional<double> amount = parseAmount(amountText);
@@ -48,8 +45,7 @@ Result<PriceTaxSplit> splitPriceTax(std::string_view amountText, double rate, Ta
   return split(*amount, rate, mode);
 }
 
-Result<PriceTaxSplit> splitPriceTax(std::string_view amountText, std::string_view rateText,
-                                    TaxMode mode) {
+Result<PriceTaxSplit> splitPriceTax(std::string_view amountText, std::string_view rateText, TaxMode mode) {
   const std::optional<double> amount = parseAmount(amountText);
   if (!amount) return ErrorCode::invalidAmount;
   const std::optional<double> rate = parseTaxRate(rateText);

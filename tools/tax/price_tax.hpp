@@ -28,7 +28,7 @@ struct PriceTaxSplit {
   double excl = 0;
   double tax = 0;
   double incl = 0;
-  PriceTaxLines lines;   // the three amounts with 2 decimals
+  PriceTaxLines lines;  // the three amounts with 2 decimals
 };
 
 // `rate` as a fraction. Text parseAmount cannot read is "invalidAmount"; a rate that

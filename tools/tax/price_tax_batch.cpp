@@ -5,9 +5,9 @@
 
 #include "common/amount_helpers.hpp"
 #include "common/batch_cells.hpp"
+#include "common/pasted_lines.hpp"
 #include "common/utf8.hpp"
 #include "common/white_space.hpp"
-#include "common/pasted_lines.hpp"
 
 namespace tallyfold {
 
@@ -18,7 +18,7 @@ bool isFieldSeparator(char32_t c) {
 }
 
 struct Field {
-  std::string_view text;                // trimmed
+  std::string_view text;                 // trimmed
   std::optional<std::size_t> nextStart;  // set when a separator ended the field
 };
 
@@ -92,8 +92,7 @@ std::vector<PriceTaxBatchRow> splitPriceTaxLines(std::span<const PastedLine> lin
   return rows;
 }
 
-std::vector<PriceTaxBatchRow> splitPriceTaxBatch(std::string_view text, double defaultRate,
-                                                 TaxMode mode) {
+std::vector<PriceTaxBatchRow> splitPriceTaxBatch(std::string_view text, double defaultRate, TaxMode mode) {
   const std::vector<PastedLine> lines = splitPastedLines(text);
   return splitPriceTaxLines(std::span(lines).first(priceTaxBatchRowCount(lines)), defaultRate, mode);
 }

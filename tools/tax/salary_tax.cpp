@@ -25,9 +25,7 @@ std::optional<double> readPay(std::string_view text) {
 }
 
 // Only truly empty text is left out; white space alone is a typing slip and fails.
-std::optional<double> readDeduction(std::string_view text) {
-  return text.empty() ? 0.0 : readPay(text);
-}
+std::optional<double> readDeduction(std::string_view text) { return text.empty() ? 0.0 : readPay(text); }
 
 double cumulativeTaxable(double gross, double deduction, double months) {
   return roundTo(nonNegative(gross * months - deduction * months), 2);

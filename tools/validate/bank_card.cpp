@@ -44,8 +44,7 @@ std::string normalizeCardText(std::string_view text) {
 Result<CardCheck> validateBankCard(std::string_view text) {
   std::string number = normalizeCardText(text);
   if (number.empty()) return ErrorCode::empty;
-  if (number.size() < 12 || number.size() > 19 ||
-      !std::all_of(number.begin(), number.end(), isAsciiDigit)) {
+  if (number.size() < 12 || number.size() > 19 || !std::all_of(number.begin(), number.end(), isAsciiDigit)) {
     return ErrorCode::format;
   }
   // 0000 0000 0000 0000 passes Luhn, and no issuer gives out a number of one digit.

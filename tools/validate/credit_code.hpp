@@ -23,14 +23,14 @@ inline constexpr std::array<int, 17> creditCodeWeights{1,  3,  9,  27, 19, 26, 1
 inline constexpr std::array<int, 8> organizationCodeWeights{3, 7, 9, 10, 5, 8, 4, 2};
 
 struct CreditCodeCheck {
-  std::string code;                              // normalised
-  std::string_view authorityKey;                 // string key of the registering authority
-  std::optional<std::string_view> categoryKey;   // string key of the category, where known
-  std::string division;                          // characters 3-8
-  std::optional<std::string_view> regionKey;     // the division's province-level region, or
-                                                 // national registration; none for other codes
-  std::string organizationCode;                  // characters 9-17 as "XXXXXXXX-X"
-  bool organizationCheckHolds = false;           // a failing one is a warning only
+  std::string code;                             // normalised
+  std::string_view authorityKey;                // string key of the registering authority
+  std::optional<std::string_view> categoryKey;  // string key of the category, where known
+  std::string division;                         // characters 3-8
+  std::optional<std::string_view> regionKey;    // the division's province-level region, or
+                                                // national registration; none for other codes
+  std::string organizationCode;                 // characters 9-17 as "XXXXXXXX-X"
+  bool organizationCheckHolds = false;          // a failing one is a warning only
 };
 
 // Trimmed, white space and hyphens removed, ASCII letters upper-cased:

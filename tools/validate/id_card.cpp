@@ -29,8 +29,7 @@ int daysInMonth(int year, int month) {
 bool hasIdLayout(std::string_view id) {
   if (id.size() != 18) return false;
   const std::string_view body = id.substr(0, 17);
-  return std::all_of(body.begin(), body.end(), isAsciiDigit) &&
-         (isAsciiDigit(id[17]) || id[17] == 'X');
+  return std::all_of(body.begin(), body.end(), isAsciiDigit) && (isAsciiDigit(id[17]) || id[17] == 'X');
 }
 
 char checkCharFor(std::string_view body) {
@@ -80,7 +79,8 @@ IdFacts idCardFacts(const IdCheck& check, CivilDate today) {
   IdFacts facts;
   if (!isValidCivilDate(today)) return facts;
   const std::string_view id = check.id;
-  const CivilDate birth{decimalValue(id.substr(6, 4)), decimalValue(id.substr(10, 2)), decimalValue(id.substr(12, 2))};
+  const CivilDate birth{decimalValue(id.substr(6, 4)), decimalValue(id.substr(10, 2)),
+                        decimalValue(id.substr(12, 2))};
   const auto monthDay = [](CivilDate date) { return date.month * 100 + date.day; };
   if (birth.year * 10000 + monthDay(birth) > today.year * 10000 + monthDay(today)) {
     facts.warnings.push_back("birthAfterToday");

@@ -14,8 +14,7 @@
 namespace tallyfold {
 
 // 2^(17 - i) mod 11 for the first 17 digits, left to right.
-inline constexpr std::array<int, 17> idCheckWeights{7, 9, 10, 5, 8, 4, 2, 1, 6, 3,
-                                                    7, 9, 10, 5, 8, 4, 2};
+inline constexpr std::array<int, 17> idCheckWeights{7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
 
 // The check character is idCheckChars[weighted sum mod 11].
 inline constexpr std::string_view idCheckChars = "10X98765432";

@@ -14,23 +14,18 @@ struct ProvinceRegion {
 };
 
 inline constexpr std::array<ProvinceRegion, 34> provinceRegions{{
-    {"11", "valProvinceBeijing"},      {"12", "valProvinceTianjin"},
-    {"13", "valProvinceHebei"},        {"14", "valProvinceShanxi"},
-    {"15", "valProvinceInnerMongolia"}, {"21", "valProvinceLiaoning"},
-    {"22", "valProvinceJilin"},        {"23", "valProvinceHeilongjiang"},
-    {"31", "valProvinceShanghai"},     {"32", "valProvinceJiangsu"},
-    {"33", "valProvinceZhejiang"},     {"34", "valProvinceAnhui"},
-    {"35", "valProvinceFujian"},       {"36", "valProvinceJiangxi"},
-    {"37", "valProvinceShandong"},     {"41", "valProvinceHenan"},
-    {"42", "valProvinceHubei"},        {"43", "valProvinceHunan"},
-    {"44", "valProvinceGuangdong"},    {"45", "valProvinceGuangxi"},
-    {"46", "valProvinceHainan"},       {"50", "valProvinceChongqing"},
-    {"51", "valProvinceSichuan"},      {"52", "valProvinceGuizhou"},
-    {"53", "valProvinceYunnan"},       {"54", "valProvinceTibet"},
-    {"61", "valProvinceShaanxi"},      {"62", "valProvinceGansu"},
-    {"63", "valProvinceQinghai"},      {"64", "valProvinceNingxia"},
-    {"65", "valProvinceXinjiang"},     {"71", "valProvinceTaiwan"},
-    {"81", "valProvinceHongKong"},     {"82", "valProvinceMacao"},
+    {"11", "valProvinceBeijing"},   {"12", "valProvinceTianjin"},       {"13", "valProvinceHebei"},
+    {"14", "valProvinceShanxi"},    {"15", "valProvinceInnerMongolia"}, {"21", "valProvinceLiaoning"},
+    {"22", "valProvinceJilin"},     {"23", "valProvinceHeilongjiang"},  {"31", "valProvinceShanghai"},
+    {"32", "valProvinceJiangsu"},   {"33", "valProvinceZhejiang"},      {"34", "valProvinceAnhui"},
+    {"35", "valProvinceFujian"},    {"36", "valProvinceJiangxi"},       {"37", "valProvinceShandong"},
+    {"41", "valProvinceHenan"},     {"42", "valProvinceHubei"},         {"43", "valProvinceHunan"},
+    {"44", "valProvinceGuangdong"}, {"45", "valProvinceGuangxi"},       {"46", "valProvinceHainan"},
+    {"50", "valProvinceChongqing"}, {"51", "valProvinceSichuan"},       {"52", "valProvinceGuizhou"},
+    {"53", "valProvinceYunnan"},    {"54", "valProvinceTibet"},         {"61", "valProvinceShaanxi"},
+    {"62", "valProvinceGansu"},     {"63", "valProvinceQinghai"},       {"64", "valProvinceNingxia"},
+    {"65", "valProvinceXinjiang"},  {"71", "valProvinceTaiwan"},        {"81", "valProvinceHongKong"},
+    {"82", "valProvinceMacao"},
 }};
 
 // The region whose code opens `divisionCode`: provinceRegionOf("110105")->nameKey ==

@@ -1,11 +1,11 @@
+#include "calendar/astro/correction_strings.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <set>
 #include <string>
-
-#include "calendar/astro/correction_strings.hpp"
 
 namespace tallyfold {
 namespace {

@@ -1,11 +1,11 @@
+#include "calendar/astro/delta_t.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <iostream>
-
-#include "calendar/astro/delta_t.hpp"
 
 namespace tallyfold {
 namespace {

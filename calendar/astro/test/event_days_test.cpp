@@ -1,9 +1,10 @@
+#include "calendar/astro/event_days.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "calendar/astro/event_days.hpp"
 #include "calendar/astro/event_time.hpp"
 #include "calendar/astro/solar_term.hpp"
 #include "calendar/lunar/solar_day.hpp"
@@ -21,7 +22,8 @@ TEST(calcShuo, findsTheDayOfTheNewMoonNearAnEstimate) {
   for (const Case& c : cases) {
     const int expected = dayNumber(c.year, c.month, c.day);
     for (const int offset : {-10, -1, 0, 1, 10}) {
-      EXPECT_EQ(calcShuo(expected + offset), expected) << c.year << "-" << c.month << "-" << c.day << " from " << offset;
+      EXPECT_EQ(calcShuo(expected + offset), expected)
+          << c.year << "-" << c.month << "-" << c.day << " from " << offset;
     }
   }
 }

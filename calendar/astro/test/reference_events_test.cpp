@@ -29,8 +29,8 @@ struct ReferenceEvent {
   bool isTerm = false;
   int termYear = 0;
   int termIndex = 0;
-  int day = 0;        // day number of the UTC+8 date
-  double clock = 0;   // seconds after midnight, UTC+8
+  int day = 0;       // day number of the UTC+8 date
+  double clock = 0;  // seconds after midnight, UTC+8
 };
 
 std::vector<ReferenceEvent> readReference() {
@@ -48,11 +48,14 @@ std::vector<ReferenceEvent> readReference() {
     event.isTerm = kind == "term";
     if (event.isTerm) fields >> event.termYear >> event.termIndex;
     fields >> date >> clock;
-    event.name = event.isTerm ? kind + " " + std::to_string(event.termYear) + " " + std::to_string(event.termIndex)
-                              : kind + " " + date;
-    event.day = SolarDay::fromYmd(std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)), std::stoi(date.substr(8, 2)))
+    event.name = event.isTerm
+                     ? kind + " " + std::to_string(event.termYear) + " " + std::to_string(event.termIndex)
+                     : kind + " " + date;
+    event.day = SolarDay::fromYmd(std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)),
+                                  std::stoi(date.substr(8, 2)))
                     ->getDayNumber();
-    event.clock = std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 + std::stod(clock.substr(6));
+    event.clock = std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 +
+                  std::stod(clock.substr(6));
     events.push_back(event);
   }
   return events;
@@ -64,7 +67,8 @@ const std::vector<ReferenceEvent>& reference() {
 }
 
 int engineDay(const ReferenceEvent& event) {
-  return event.isTerm ? SolarTerm::fromIndex(event.termYear, event.termIndex).getCursoryJulianDay() : calcShuo(event.day);
+  return event.isTerm ? SolarTerm::fromIndex(event.termYear, event.termIndex).getCursoryJulianDay()
+                      : calcShuo(event.day);
 }
 
 double secondsFromMidnight(double clock) { return std::min(clock, SECOND_PER_DAY - clock); }
@@ -80,13 +84,16 @@ const std::map<std::string, KnownCase> KNOWN_CASES = {
     {"term 1912 22", {+1, "小雪 at 23:48 on 22 Nov 1912; QB 6412 keeps the almanac's 23 November"}},
     {"term 1913 18", {+1, "秋分 at 23:52 on 23 Sep 1913; QB 6432 keeps the almanac's 24 September"}},
     {"term 1917 23", {-1, "大雪 at 00:01 on 8 Dec 1917 is 23:47 of 7 December in local mean time"}},
-    {"term 1927 17", {-1, "白露 at 00:05 on 9 Sep 1927 is 23:51 of 8 September in local mean time (QB 6767)"}},
+    {"term 1927 17",
+     {-1, "白露 at 00:05 on 9 Sep 1927 is 23:51 of 8 September in local mean time (QB 6767)"}},
     {"term 1928 12", {-1, "夏至 at 00:06 on 22 Jun 1928 is 23:52 of 21 June in local mean time (QB 6786)"}},
     {"moon 1914-11-18", {-1, "new moon at 00:02 is 23:48 of 17 November in local mean time"}},
     {"moon 1916-02-04", {-1, "new moon at 00:05 is 23:51 of 3 February in local mean time"}},
     {"moon 1920-11-11", {-1, "new moon at 00:05 is 23:51 of 10 November in local mean time (SB 16101)"}},
-    {"moon 2097-08-08", {-1, "reference 00:00:15, this engine 23:59:57 the day before: the two ΔT extrapolations "
-                             "for 2097 differ by 16 s (181 s here, 197 s there)"}},
+    {"moon 2097-08-08",
+     {-1,
+      "reference 00:00:15, this engine 23:59:57 the day before: the two ΔT extrapolations "
+      "for 2097 differ by 16 s (181 s here, 197 s there)"}},
 };
 
 // From 1960 on, disagreement is allowed only this close to midnight; before, within
@@ -96,7 +103,8 @@ constexpr double ALMANAC_MIDNIGHT_TOLERANCE = 15 * 60;
 const int FULL_SERIES_FROM = static_cast<int>(2436935 - J2000);
 
 TEST(referenceEvents, coverEveryTermAndNewMoonOf1900To2100) {
-  const auto terms = std::count_if(reference().begin(), reference().end(), [](const ReferenceEvent& e) { return e.isTerm; });
+  const auto terms =
+      std::count_if(reference().begin(), reference().end(), [](const ReferenceEvent& e) { return e.isTerm; });
   EXPECT_EQ(terms, 201 * 24);
   EXPECT_GT(reference().size() - static_cast<std::size_t>(terms), 2480U);
 }
@@ -114,10 +122,11 @@ TEST(referenceEvents, agreeOnTheDayOfEveryEventButTheKnownCases) {
     ++disagreements;
     const double fromMidnight = secondsFromMidnight(event.clock);
     nearest = std::max(nearest, fromMidnight);
-    const double tolerance = event.day >= FULL_SERIES_FROM ? FULL_SERIES_MIDNIGHT_TOLERANCE : ALMANAC_MIDNIGHT_TOLERANCE;
+    const double tolerance =
+        event.day >= FULL_SERIES_FROM ? FULL_SERIES_MIDNIGHT_TOLERANCE : ALMANAC_MIDNIGHT_TOLERANCE;
     EXPECT_LE(fromMidnight, tolerance) << event.name;
-    ASSERT_NE(known, KNOWN_CASES.end()) << event.name << " differs by " << offset << " day(s), "
-                                        << fromMidnight << " s from midnight";
+    ASSERT_NE(known, KNOWN_CASES.end())
+        << event.name << " differs by " << offset << " day(s), " << fromMidnight << " s from midnight";
     EXPECT_EQ(known->second.engineMinusReference, offset) << event.name;
   }
   EXPECT_EQ(disagreements, static_cast<int>(KNOWN_CASES.size()));
@@ -160,8 +169,8 @@ TEST(referenceEvents, agreeOnTheInstantsOfTheFullSeries) {
     worstFull = std::max(worstFull, fullError);
     worstFast = std::max(worstFast, fastError);
   }
-  std::cout << "1960-2100 largest errors (s), tolerance " << TOLERANCE << ": terms " << termFull << " (fast " << termFast
-            << "), new moons " << moonFull << " (fast " << moonFast << ")\n";
+  std::cout << "1960-2100 largest errors (s), tolerance " << TOLERANCE << ": terms " << termFull << " (fast "
+            << termFast << "), new moons " << moonFull << " (fast " << moonFast << ")\n";
 }
 
 }  // namespace

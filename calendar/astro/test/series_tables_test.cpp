@@ -1,10 +1,10 @@
+#include "calendar/astro/series_tables.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstddef>
-
-#include "calendar/astro/series_tables.hpp"
 
 namespace tallyfold {
 namespace {
@@ -24,7 +24,8 @@ TEST(XL0, holdsTheAmplitudeDivisorAndTheBlockBounds) {
 
 TEST(XL0, longitudeBlocksHoldTheirTermCounts) {
   const std::array<double, 6> terms = {186, 114, 60, 8, 4, 4};
-  for (std::size_t j = 0; j < terms.size(); ++j) EXPECT_EQ((XL0[2 + j] - XL0[1 + j]) / 3, terms[j]) << "L" << j;
+  for (std::size_t j = 0; j < terms.size(); ++j)
+    EXPECT_EQ((XL0[2 + j] - XL0[1 + j]) / 3, terms[j]) << "L" << j;
 }
 
 TEST(XL0, leadingTermsAreThePublishedOnes) {
@@ -75,7 +76,8 @@ TEST(XL1, leadingTermsAreThePublishedOnes) {
   }};
   for (const Term& term : terms) {
     SCOPED_TRACE(testing::Message() << "t^" << term.power << " at " << term.at);
-    for (std::size_t i = 0; i < 6; ++i) expectPrinted(XL1[term.power][term.at + i], term.printed[i], term.decimals[i]);
+    for (std::size_t i = 0; i < 6; ++i)
+      expectPrinted(XL1[term.power][term.at + i], term.printed[i], term.decimals[i]);
   }
 }
 

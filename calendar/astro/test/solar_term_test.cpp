@@ -1,3 +1,5 @@
+#include "calendar/astro/solar_term.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "calendar/astro/solar_term.hpp"
 #include "calendar/lunar/solar_day.hpp"
 #include "calendar/lunar/solar_term_day.hpp"
 #include "common/test/error_of.hpp"
@@ -22,7 +23,7 @@ TEST(SolarTerm, fromIndexGivesTheTermsOfTermYear2026) {
     const char* date;
   };
   const Case cases[] = {
-      {0, "冬至", "2025年12月21日"}, {1, "小寒", "2026年1月5日"},  {3, "立春", "2026年2月4日"},
+      {0, "冬至", "2025年12月21日"}, {1, "小寒", "2026年1月5日"},   {3, "立春", "2026年2月4日"},
       {7, "清明", "2026年4月5日"},   {12, "夏至", "2026年6月21日"}, {14, "大暑", "2026年7月23日"},
       {23, "大雪", "2026年12月7日"},
   };

@@ -33,9 +33,7 @@ void walkDays(CivilDate first, CivilDate last) {
   }
 }
 
-TEST(CivilDay, WalksEveryDayFromBeforeYearOneToPastYear10000) {
-  walkDays({-1200, 1, 1}, {10400, 12, 31});
-}
+TEST(CivilDay, WalksEveryDayFromBeforeYearOneToPastYear10000) { walkDays({-1200, 1, 1}, {10400, 12, 31}); }
 
 TEST(CivilDay, WalksTheDaysAtBothEndsOfItsRange) {
   walkDays({minCivilYear, 1, 1}, {minCivilYear + 2, 12, 31});
@@ -49,13 +47,11 @@ TEST(CivilDay, KnownDaysHaveTheirSerialsAndWeekdays) {
     int weekday;
   };
   const Case cases[] = {
-      {{2026, 6, 12}, 20616, 5},   // a Friday
-      {{2026, 1, 4}, 20457, 0},    // a Sunday
-      {{2000, 2, 29}, 11016, 2},   // a Tuesday
-      {{1, 1, 1}, -719162, 1},     // proleptic Gregorian: a Monday
-      {{1582, 10, 15}, -141427, 5},
-      {{1969, 12, 31}, -1, 3},
-      {{9999, 12, 31}, 2932896, 5},
+      {{2026, 6, 12}, 20616, 5},  // a Friday
+      {{2026, 1, 4}, 20457, 0},   // a Sunday
+      {{2000, 2, 29}, 11016, 2},  // a Tuesday
+      {{1, 1, 1}, -719162, 1},    // proleptic Gregorian: a Monday
+      {{1582, 10, 15}, -141427, 5}, {{1969, 12, 31}, -1, 3}, {{9999, 12, 31}, 2932896, 5},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(daysFromCivil(c.date), c.serial) << c.date.year;
@@ -64,15 +60,20 @@ TEST(CivilDay, KnownDaysHaveTheirSerialsAndWeekdays) {
 }
 
 TEST(CivilDay, LeapYearsFollowTheGregorianRuleThroughout) {
-  const std::pair<int, bool> cases[] = {{2024, true}, {2026, false}, {2000, true}, {1900, false},
+  const std::pair<int, bool> cases[] = {{2024, true},  {2026, false}, {2000, true}, {1900, false},
                                         {2100, false}, {1500, false}, {1600, true}, {0, true},
-                                        {-4, true}, {-100, false}};
+                                        {-4, true},    {-100, false}};
   for (const auto& [year, leap] : cases) EXPECT_EQ(isGregorianLeapYear(year), leap) << year;
 }
 
 TEST(CivilDay, RejectsDaysThatDoNotExist) {
-  const CivilDate bad[] = {{2026, 2, 29}, {2026, 4, 31}, {2026, 13, 1}, {2026, 0, 1}, {2026, 1, 0},
-                           {maxCivilYear + 1, 1, 1}, {minCivilYear - 1, 12, 31}};
+  const CivilDate bad[] = {{2026, 2, 29},
+                           {2026, 4, 31},
+                           {2026, 13, 1},
+                           {2026, 0, 1},
+                           {2026, 1, 0},
+                           {maxCivilYear + 1, 1, 1},
+                           {minCivilYear - 1, 12, 31}};
   for (const CivilDate& date : bad) EXPECT_FALSE(isValidCivilDate(date)) << date.year << "-" << date.month;
 }
 

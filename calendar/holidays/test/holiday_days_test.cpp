@@ -53,8 +53,10 @@ TEST(HolidayDays, BoundsTheCountAndStopsAtTheLastDayThereIs) {
   EXPECT_TRUE(holidayDays(store, {2026, 6, 1}, -5).empty());
   EXPECT_EQ(holidayDays(store, {2026, 6, 1}, 5000).size(), static_cast<std::size_t>(maxDescribedDays));
   EXPECT_EQ(holidayDays(store, {maxCivilYear, 12, 30}, 42).size(), 2U);
-  for (const CivilDate first : {CivilDate{2026, 2, 30}, CivilDate{2026, 13, 1}, CivilDate{maxCivilYear + 1, 1, 1}}) {
-    EXPECT_TRUE(holidayDays(store, first, 42).empty()) << first.year << "-" << first.month << "-" << first.day;
+  for (const CivilDate first :
+       {CivilDate{2026, 2, 30}, CivilDate{2026, 13, 1}, CivilDate{maxCivilYear + 1, 1, 1}}) {
+    EXPECT_TRUE(holidayDays(store, first, 42).empty())
+        << first.year << "-" << first.month << "-" << first.day;
   }
 }
 

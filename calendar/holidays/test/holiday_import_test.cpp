@@ -103,8 +103,8 @@ TEST(HolidayImport, PreviewWarnsOfDaysThatChangeNothingOrAreAlreadyRecorded) {
 
 // A covered year is replaced as a whole: a day the new notice drops loses its record.
 TEST(HolidayImport, ReplacesAYearAsAWhole) {
-  const HolidayImport import =
-      prepareHolidayImport(HolidayTable(), "关于2026年部分节假日安排的通知\n一、元旦：1月1日放假。", std::nullopt);
+  const HolidayImport import = prepareHolidayImport(
+      HolidayTable(), "关于2026年部分节假日安排的通知\n一、元旦：1月1日放假。", std::nullopt);
   ASSERT_EQ(import.notice.error, "");
   const HolidayTable merged(import.tableText);
   EXPECT_TRUE(merged.find({2026, 1, 1}));
@@ -115,7 +115,8 @@ TEST(HolidayImport, ReplacesAYearAsAWhole) {
 }
 
 TEST(HolidayImport, AMalformedNoticeNamesItsLinesAndGivesNoTable) {
-  const HolidayImport import = prepareHolidayImport(HolidayTable(), fixture("notice-2027-malformed.txt"), std::nullopt);
+  const HolidayImport import =
+      prepareHolidayImport(HolidayTable(), fixture("notice-2027-malformed.txt"), std::nullopt);
   EXPECT_EQ(import.notice.error, "lines");
   std::vector<std::pair<int, std::string_view>> lines;
   for (const NoticeLineError& error : import.notice.errors) lines.emplace_back(error.line, error.reason);
@@ -126,7 +127,8 @@ TEST(HolidayImport, AMalformedNoticeNamesItsLinesAndGivesNoTable) {
 }
 
 TEST(HolidayImport, ADayTooFarFromItsFestivalCannotBeARecord) {
-  const HolidayImport import = prepareHolidayImport(HolidayTable(), "一、元旦：1月1日放假。\n二、春节：10月1日放假。", 2027);
+  const HolidayImport import =
+      prepareHolidayImport(HolidayTable(), "一、元旦：1月1日放假。\n二、春节：10月1日放假。", 2027);
   EXPECT_EQ(import.notice.error, "lines");
   ASSERT_EQ(import.notice.errors.size(), 1u);
   EXPECT_EQ(import.notice.errors[0].line, 2);

@@ -19,7 +19,8 @@ TEST(HolidayNotice, ReadsTheYearFromTheTitleOrThePreambleBeforeTheField) {
   EXPECT_EQ(noticeTitleYear("一、元旦：1月1日放假。"), std::nullopt);
   EXPECT_EQ(noticeTitleYear("国务院办公厅\n2025年11月4日"), std::nullopt);
 
-  const HolidayNotice titled = parseHolidayNotice("关于2026年部分节假日安排的通知\n一、元旦：1月1日放假。", 2030);
+  const HolidayNotice titled =
+      parseHolidayNotice("关于2026年部分节假日安排的通知\n一、元旦：1月1日放假。", 2030);
   EXPECT_EQ(titled.year, 2026);
   EXPECT_TRUE(titled.yearFromTitle);
   const HolidayNotice untitled = parseHolidayNotice("一、元旦：1月1日放假。", 2030);
@@ -46,30 +47,42 @@ TEST(HolidayNotice, ReadsTheWaysALineIsWritten) {
   };
   const Case cases[] = {
       // Month carried to the range's end and to later days; remarks in parentheses left out.
-      {"二、春节：2月15日（农历腊月二十八、周日）至23日（农历正月初七、周一）放假调休，共9天。2月14日（周六）、28日（周六）上班。",
+      {"二、春节：2月15日（农历腊月二十八、周日）至23日（农历正月初七、周一）放假调休，共9天。2月14日（周六）"
+       "、28日（周六）上班。",
        1,
        {"2027-02-15", "2027-02-16", "2027-02-17", "2027-02-18", "2027-02-19", "2027-02-20", "2027-02-21",
         "2027-02-22", "2027-02-23"},
        {"2027-02-14", "2027-02-28"}},
       // Half-width punctuation, spaces, a range across a month.
-      {"5. 端午节: 5月31日 (周一) 至 6月2日 (周三) 放假, 共3天.", 4, {"2027-05-31", "2027-06-01", "2027-06-02"}, {}},
+      {"5. 端午节: 5月31日 (周一) 至 6月2日 (周三) 放假, 共3天.",
+       4,
+       {"2027-05-31", "2027-06-01", "2027-06-02"},
+       {}},
       // 元旦's December days belong to the year before, written with or without the year.
       {"一、元旦：12月30日（星期四）至1月1日（星期六）放假调休，共3天。12月26日（星期日）上班。",
        0,
        {"2026-12-30", "2026-12-31", "2027-01-01"},
        {"2026-12-26"}},
-      {"一、元旦：2026年12月31日至2027年1月2日放假调休，共3天。2026年12月26日（星期六）上班。", 0,
-       {"2026-12-31", "2027-01-01", "2027-01-02"}, {"2026-12-26"}},
-      {"六、国庆节、中秋节：10月1日至8日放假调休，共8天。9月26日（星期日）、10月9日（星期六）上班。", 7,
+      {"一、元旦：2026年12月31日至2027年1月2日放假调休，共3天。2026年12月26日（星期六）上班。",
+       0,
+       {"2026-12-31", "2027-01-01", "2027-01-02"},
+       {"2026-12-26"}},
+      {"六、国庆节、中秋节：10月1日至8日放假调休，共8天。9月26日（星期日）、10月9日（星期六）上班。",
+       7,
        {"2027-10-01", "2027-10-02", "2027-10-03", "2027-10-04", "2027-10-05", "2027-10-06", "2027-10-07",
         "2027-10-08"},
        {"2027-09-26", "2027-10-09"}},
-      {"九、中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日：9月3日至5日调休放假，共3天。9月6日（星期日）上班。", 8,
-       {"2027-09-03", "2027-09-04", "2027-09-05"}, {"2027-09-06"}},
+      {"九、中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日：9月3日至5日调休放假，共3天。9月6日（星期日）"
+       "上班。",
+       8,
+       {"2027-09-03", "2027-09-04", "2027-09-05"},
+       {"2027-09-06"}},
       // A single day joined to the weekend before it, an advice sentence with a date in
       // it, full-width digits.
-      {"三、清明节：４月５日放假，与周末连休。鼓励各单位安排职工在4月6日（星期二）休息。", 2,
-       {"2027-04-03", "2027-04-04", "2027-04-05"}, {}},
+      {"三、清明节：４月５日放假，与周末连休。鼓励各单位安排职工在4月6日（星期二）休息。",
+       2,
+       {"2027-04-03", "2027-04-04", "2027-04-05"},
+       {}},
       // A make-up day off after a holiday on a Sunday takes in that weekend.
       {"四、劳动节：5月2日放假，5月3日（星期一）补休。", 3, {"2027-05-01", "2027-05-02", "2027-05-03"}, {}},
       // A holiday on a Wednesday has no weekend to join.
@@ -128,7 +141,9 @@ TEST(HolidayNotice, ReadsTheWordingOfTheNoticesBefore2008) {
        {"2007-01-01", "2007-01-02", "2007-01-03"},
        {"2006-12-30", "2006-12-31"}},
       // 2003: the statutory days, a Saturday's rest moved to Monday, the Sunday between.
-      {2003, "三、劳动节:5月1日-3日为法定假日,5月3日(星期六)的公休调至5月5日(星期一)休息,5月4日(星期日)照常公休。", 3,
+      {2003,
+       "三、劳动节:5月1日-3日为法定假日,5月3日(星期六)的公休调至5月5日(星期一)休息,5月4日(星期日)照常公休。",
+       3,
        {"2003-05-01", "2003-05-02", "2003-05-03", "2003-05-04", "2003-05-05"},
        {}},
   };
@@ -183,7 +198,7 @@ TEST(HolidayNotice, ReportsEveryLineThatDoesNotReadAndKeepsNoDays) {
       {"二、春节（2月5日至13日放假。", "unreadable"},
       {"二、春节2月5日至13日放假。", "unreadable"},
       {"二、春节：2月5日至13日调休。", "unreadable"},  // no rest clause
-      {"二、春节：5日至13日放假。", "unreadable"},      // no month to carry
+      {"二、春节：5日至13日放假。", "unreadable"},     // no month to carry
       {"二、%$#@!", "unreadable"},
       // The older wording, with the same reasons.
       {"二、“五一”：5月1日—7日放假，共7天。将4月24日、25日两个公休日调至5月32日。", "invalidDate"},
@@ -252,7 +267,8 @@ TEST(HolidayNotice, WarnsOfEachLineWhoseWeekdaysAreNotTheYears) {
     EXPECT_EQ(formatYmd(notice.warnings[i].day), days[i]);
     EXPECT_EQ(notice.warnings[i].writtenWeekday, written[i]);
   }
-  EXPECT_EQ(notice.warnings[1].text, "二、春节：2月6日（农历正月初一、星期六）至12日放假，共7天。1月31日（星期日）上班。");
+  EXPECT_EQ(notice.warnings[1].text,
+            "二、春节：2月6日（农历正月初一、星期六）至12日放假，共7天。1月31日（星期日）上班。");
   // A remark without a weekday ("农历除夕") checks nothing; one wrong day in the middle
   // of a line is found.
   const HolidayNotice middle = parseHolidayNotice(
@@ -265,8 +281,8 @@ TEST(HolidayNotice, WarnsOfEachLineWhoseWeekdaysAreNotTheYears) {
 }
 
 TEST(HolidayNotice, ADayNamedTwiceIsAnError) {
-  const HolidayNotice notice =
-      parseHolidayNotice("一、中秋节：10月1日放假。\n二、国庆节：10月1日至7日放假。\n三、国庆节：10月8日至7日放假。", 2027);
+  const HolidayNotice notice = parseHolidayNotice(
+      "一、中秋节：10月1日放假。\n二、国庆节：10月1日至7日放假。\n三、国庆节：10月8日至7日放假。", 2027);
   ASSERT_EQ(notice.errors.size(), 2u);
   EXPECT_EQ(notice.errors[0].line, 2);
   EXPECT_EQ(notice.errors[0].reason, "duplicateDay");

@@ -25,11 +25,11 @@ TEST(HolidayStore, AnswersFromTheTableThenTheWeekday) {
   const Case cases[] = {
       {{2026, 1, 4}, true, HolidayInfo{"元旦", true, false}},         // a Sunday worked
       {{2025, 10, 8}, false, HolidayInfo{"国庆中秋", false, false}},  // a Wednesday off
-      {{2027, 10, 1}, true, std::nullopt},                           // a Friday past the table
-      {{2027, 10, 2}, false, std::nullopt},                          // a Saturday
-      {{2001, 1, 1}, false, HolidayInfo{"元旦", false, false}},    // 2001's one statutory 元旦
-      {{2000, 12, 29}, true, std::nullopt},                          // a Friday before the table
-      {{2026, 2, 30}, false, std::nullopt},                          // no day (counted on, a Monday)
+      {{2027, 10, 1}, true, std::nullopt},                            // a Friday past the table
+      {{2027, 10, 2}, false, std::nullopt},                           // a Saturday
+      {{2001, 1, 1}, false, HolidayInfo{"元旦", false, false}},       // 2001's one statutory 元旦
+      {{2000, 12, 29}, true, std::nullopt},                           // a Friday before the table
+      {{2026, 2, 30}, false, std::nullopt},                           // no day (counted on, a Monday)
       {{2026, 13, 1}, false, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -119,7 +119,10 @@ TEST(HolidayStore, ResetEmptiesBothSetsAndTheSourceFollows) {
 }
 
 TEST(HolidayStore, AReplacementTableTakesThePlaceOfTheBuiltInOneButIsNoOverride) {
-  const HolidayStore store = HolidayStore::load("2026061611+00" "2026062001+00", std::nullopt);
+  const HolidayStore store = HolidayStore::load(
+      "2026061611+00"
+      "2026062001+00",
+      std::nullopt);
   EXPECT_TRUE(store.usesReplacementTable());
   EXPECT_EQ(getHolidaySource(store), "builtin");
   EXPECT_FALSE(hasOverrides(store));
@@ -171,7 +174,8 @@ TEST(HolidayStore, LoadsStoredOverridesAndTellsHowTheyWereRead) {
   EXPECT_FALSE(isWorkday(store, {2026, 6, 16}));
   EXPECT_EQ(storeWithOverrides("{oops").storedOverridesState(), StoredOverridesState::unreadable);
   EXPECT_FALSE(hasOverrides(storeWithOverrides("{oops")));
-  EXPECT_EQ(HolidayStore::load(std::nullopt, std::nullopt).storedOverridesState(), StoredOverridesState::absent);
+  EXPECT_EQ(HolidayStore::load(std::nullopt, std::nullopt).storedOverridesState(),
+            StoredOverridesState::absent);
 }
 
 TEST(HolidayStore, CountsWorkdaysOverTheTablesYearsAsAnIndependentTallyDoes) {
@@ -217,7 +221,11 @@ TEST(HolidayStore, ReplacesItsTableAtRunTime) {
   const DayNumber last = daysFromCivil({2027, 2, 28});
   const auto counted = [&] { return store.workdays().countAfter(first - 1, last); };
   const long long before = counted();
-  store.replaceTable(HolidayTable("2027020811+02" "2027020911+01" "2027021011+00" "2027022000-10"));
+  store.replaceTable(
+      HolidayTable("2027020811+02"
+                   "2027020911+01"
+                   "2027021011+00"
+                   "2027022000-10"));
   EXPECT_TRUE(store.usesReplacementTable());
   EXPECT_EQ(getHolidayInfo(store, 2027, 2, 8), (HolidayInfo{"春节", false, false}));
   EXPECT_TRUE(isWorkday(store, {2027, 2, 10}));  // the user's override still decides

@@ -33,7 +33,7 @@ TEST(HolidayRecord, RejectsARecordWithAnyFieldMalformed) {
       "2026010110+0a",  // offset
       "2026-10110+00",  // year
       "20260101 0+00",
-      "2026010110+0",   // too short
+      "2026010110+0",  // too short
       "2026010110+000",
   };
   for (const char* text : cases) EXPECT_FALSE(decodeHolidayRecord(text)) << text;
@@ -66,7 +66,9 @@ TEST(HolidayTable, StepsRecordByRecordAcrossYears) {
 }
 
 TEST(HolidayTable, StoppingAtAYearWithoutRecords) {
-  const HolidayTable table("2024010110+00" "2026010110+00");
+  const HolidayTable table(
+      "2024010110+00"
+      "2026010110+00");
   const auto first = table.find({2024, 1, 1});
   ASSERT_TRUE(first);
   EXPECT_FALSE(table.step(*first, 1));
@@ -78,7 +80,9 @@ TEST(HolidayTable, AcceptsAReplacementOnlyOfWholeRecordsInPageCharacters) {
   EXPECT_FALSE(HolidayTable::fromReplacement("2026010110+0"));
   EXPECT_FALSE(HolidayTable::fromReplacement("2026010110+00X"));
   EXPECT_TRUE(HolidayTable::fromReplacement("2026010110+00"));
-  EXPECT_TRUE(HolidayTable::fromReplacement("2026010110+00" "2026010210-01"));
+  EXPECT_TRUE(
+      HolidayTable::fromReplacement("2026010110+00"
+                                    "2026010210-01"));
   // "元" is one UTF-16 unit though three UTF-8 bytes; an emoji is two units.
   const auto cjk = HolidayTable::fromReplacement("2026010110+0元");
   ASSERT_TRUE(cjk);
@@ -88,14 +92,20 @@ TEST(HolidayTable, AcceptsAReplacementOnlyOfWholeRecordsInPageCharacters) {
 }
 
 TEST(HolidayTable, LeavesOutUndecodableRecordsWithoutShiftingTheOthers) {
-  const auto table = HolidayTable::fromReplacement("2026010110+00" "garbage!!!!!!" "2026010210-01");
+  const auto table = HolidayTable::fromReplacement(
+      "2026010110+00"
+      "garbage!!!!!!"
+      "2026010210-01");
   ASSERT_TRUE(table);
   ASSERT_EQ(table->records().size(), 2u);
   EXPECT_EQ(table->at(*table->step(*table->find({2026, 1, 1}), 1)).day, (CivilDate{2026, 1, 2}));
 }
 
 TEST(HolidayTable, KeepsTableOrderWhenDatesAreOutOfOrderOrRepeated) {
-  const HolidayTable table("2026010210-01" "2026010110+00" "2026010210+00");
+  const HolidayTable table(
+      "2026010210-01"
+      "2026010110+00"
+      "2026010210+00");
   const auto second = table.find({2026, 1, 2});
   ASSERT_TRUE(second);
   EXPECT_EQ(second->index, 0);  // the first of the two records of that day

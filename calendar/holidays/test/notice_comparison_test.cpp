@@ -35,9 +35,12 @@ struct Amendment {
 };
 
 const Amendment amendments[] = {
-    {2003, "三、劳动节:5月1日-3日为法定假日,5月3日(星期六)的公休调至5月5日(星期一)休息,5月4日(星期日)照常公休。",
+    {2003,
+     "三、劳动节:5月1日-3日为法定假日,5月3日(星期六)的公休调至5月5日(星期一)休息,5月4日(星期日)照常公休。",
      "5月1日-3日为法定假日,5月3日(星期六)的公休调至5月5日(星期一)休息,5月4日(星期日)照常公休。"},
-    {2015, "八、抗战胜利日:9月3日至5日调休放假,共3天。其中9月3日(星期四)放假,9月4日(星期五)调休,9月6日(星期日)上班。",
+    {2015,
+     "八、抗战胜利日:9月3日至5日调休放假,共3天。其中9月3日(星期四)放假,9月4日(星期五)调休,9月6日(星期日)"
+     "上班。",
      "9月3日至5日调休放假,共3天。其中9月3日(星期四)放假,9月4日(星期五)调休,9月6日(星期日)上班。"},
     {2019, "四、劳动节:2019年5月1日至4日放假调休,共4天。4月28日(星期日)、5月5日(星期日)上班。",
      "2019年5月1日至4日放假调休,共4天。4月28日(星期日)、5月5日(星期日)上班。"},
@@ -76,7 +79,8 @@ struct Explained {
 // The table counts the offsets of 春节 2008–2010 from 除夕, their first rest day, where
 // the reader counts from 正月初一; the days, flags and names agree. Only 2010 has a
 // notice here.
-constexpr const char* countedFromEve = "春节 2010's offsets count from 除夕 (2月13日); offsets only, not days";
+constexpr const char* countedFromEve =
+    "春节 2010's offsets count from 除夕 (2月13日); offsets only, not days";
 
 const Explained explained[] = {
     {"2010-02-13: rest 春节 +01 in the notice, rest 春节 +00 in the table", countedFromEve},
@@ -111,7 +115,8 @@ std::map<int, std::filesystem::path> yearNotices() {
 
 std::string recordText(const LegalHoliday& record) {
   const std::string offset = std::string(record.offset < 0 ? "-" : "+") +
-                             (std::abs(record.offset) < 10 ? "0" : "") + std::to_string(std::abs(record.offset));
+                             (std::abs(record.offset) < 10 ? "0" : "") +
+                             std::to_string(std::abs(record.offset));
   return std::string(record.isWork ? "work " : "rest ") + std::string(record.name()) + " " + offset;
 }
 
@@ -141,7 +146,8 @@ std::vector<LegalHoliday> noticeRecords(int year, const std::filesystem::path* n
   for (const Amendment& amendment : amendments) {
     if (amendment.year != year) continue;
     const std::string file = readFile(noticeFolder / (std::to_string(year) + "-amendment.txt"));
-    EXPECT_NE(file.find(amendment.quote), std::string::npos) << year << " amendment does not say: " << amendment.quote;
+    EXPECT_NE(file.find(amendment.quote), std::string::npos)
+        << year << " amendment does not say: " << amendment.quote;
     const HolidayImport read = prepareHolidayImport(HolidayTable(), amendment.line, year);
     EXPECT_EQ(read.notice.error, "") << amendment.line;
     EXPECT_TRUE(read.notice.warnings.empty()) << amendment.line;
@@ -154,13 +160,15 @@ std::vector<LegalHoliday> noticeRecords(int year, const std::filesystem::path* n
     const HolidayImport read = prepareHolidayImport(HolidayTable(), readFile(*notice), std::nullopt);
     EXPECT_EQ(read.notice.error, "") << notice->filename();
     for (const NoticeLineError& error : read.notice.errors) {
-      ADD_FAILURE() << notice->filename() << " line " << error.line << " (" << error.reason << "): " << error.text;
+      ADD_FAILURE() << notice->filename() << " line " << error.line << " (" << error.reason
+                    << "): " << error.text;
     }
     EXPECT_EQ(read.notice.year, year) << notice->filename();
     EXPECT_TRUE(read.notice.yearFromTitle) << notice->filename();
     // Every weekday the notices write was checked against the calendar when they were collected.
     for (const NoticeLineWarning& warning : read.notice.warnings) {
-      ADD_FAILURE() << notice->filename() << " line " << warning.line << " (" << warning.code << "): " << warning.text;
+      ADD_FAILURE() << notice->filename() << " line " << warning.line << " (" << warning.code
+                    << "): " << warning.text;
     }
     for (const ImportedDay& day : read.days) {
       if (!amended.contains(day.record.nameDigit)) records.push_back(day.record);
@@ -181,7 +189,8 @@ TEST(NoticeComparison, EveryNoticeGivesTheBuiltInTableDayByDay) {
   for (const int year : years) {
     const auto notice = notices.find(year);
     std::map<DayNumber, LegalHoliday> fromNotice;
-    for (const LegalHoliday& record : noticeRecords(year, notice == notices.end() ? nullptr : &notice->second)) {
+    for (const LegalHoliday& record :
+         noticeRecords(year, notice == notices.end() ? nullptr : &notice->second)) {
       fromNotice.emplace(daysFromCivil(record.day), record);
     }
     std::map<DayNumber, LegalHoliday> fromTable;

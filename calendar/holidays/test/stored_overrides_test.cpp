@@ -20,13 +20,17 @@ struct ReadCase {
 
 TEST(StoredOverrides, ReadsTheSetsAsTheyWereStored) {
   const ReadCase cases[] = {
-      {R"({"rest":["2026-06-16","2026-06-17"],"work":["2026-06-20"]})", {"2026-06-16", "2026-06-17"},
-       {"2026-06-20"}, StoredOverridesState::read},
+      {R"({"rest":["2026-06-16","2026-06-17"],"work":["2026-06-20"]})",
+       {"2026-06-16", "2026-06-17"},
+       {"2026-06-20"},
+       StoredOverridesState::read},
       {" {\n\t\"work\" : [ \"a\" ] ,\r\"rest\":[] } ", {}, {"a"}, StoredOverridesState::read},
       {"{}", {}, {}, StoredOverridesState::read},
       {R"({"rest":["x","y","x"]})", {"x", "y"}, {}, StoredOverridesState::read},
       {R"({"rest":["\u0032026-01-01","\ud83d\ude00","\ud800x","a\"b\\c\/"]})",
-       {"2026-01-01", "\xF0\x9F\x98\x80", "\xEF\xBF\xBDx", "a\"b\\c/"}, {}, StoredOverridesState::read},
+       {"2026-01-01", "\xF0\x9F\x98\x80", "\xEF\xBF\xBDx", "a\"b\\c/"},
+       {},
+       StoredOverridesState::read},
   };
   for (const ReadCase& c : cases) {
     const StoredOverrides stored = readStoredOverrides(c.text);
@@ -51,7 +55,9 @@ TEST(markedDayCount, countsEachMarkedDayOnce) {
 TEST(StoredOverrides, TakesWhatItCanAndSaysSomethingWasLeftOut) {
   const ReadCase cases[] = {
       {R"({"rest":"2026-06-16","work":["w"]})", {}, {"w"}, StoredOverridesState::partlyRead},
-      {R"({"rest":["2026-06-16",5,null,true,{"a":[1,[2]]},[],"2026-06-16"],"work":[]})", {"2026-06-16"}, {},
+      {R"({"rest":["2026-06-16",5,null,true,{"a":[1,[2]]},[],"2026-06-16"],"work":[]})",
+       {"2026-06-16"},
+       {},
        StoredOverridesState::partlyRead},
       {R"({"rest":["a"],"rest":["b"]})", {"b"}, {}, StoredOverridesState::partlyRead},
       {R"({"rest":[],"work":[],"version":2})", {}, {}, StoredOverridesState::partlyRead},
@@ -67,10 +73,27 @@ TEST(StoredOverrides, TakesWhatItCanAndSaysSomethingWasLeftOut) {
 
 TEST(StoredOverrides, TreatsTextThatIsNotAJsonObjectAsNoOverrides) {
   const char* cases[] = {
-      "", "not json", "[]", "null", "\"x\"", "5", R"({"rest":["a"])", R"({"rest":["a"]} x)",
-      "{'rest':[]}", R"({"rest":[01]})", R"({"rest":[1.]})", R"({"rest":[.5]})", R"({"rest":["\q"]})",
-      "{\"rest\":[\"a\x01\"]}", R"({"rest":["\u12"]})", R"({"rest":[tru]})", R"({"rest":[1,]})",
-      R"({"rest":[],})", "\xEF\xBB\xBF{}", "{\"rest\":[]}\xC2\xA0", R"({rest:[]})",
+      "",
+      "not json",
+      "[]",
+      "null",
+      "\"x\"",
+      "5",
+      R"({"rest":["a"])",
+      R"({"rest":["a"]} x)",
+      "{'rest':[]}",
+      R"({"rest":[01]})",
+      R"({"rest":[1.]})",
+      R"({"rest":[.5]})",
+      R"({"rest":["\q"]})",
+      "{\"rest\":[\"a\x01\"]}",
+      R"({"rest":["\u12"]})",
+      R"({"rest":[tru]})",
+      R"({"rest":[1,]})",
+      R"({"rest":[],})",
+      "\xEF\xBB\xBF{}",
+      "{\"rest\":[]}\xC2\xA0",
+      R"({rest:[]})",
   };
   for (const char* text : cases) {
     const StoredOverrides stored = readStoredOverrides(std::string_view(text));
@@ -94,7 +117,8 @@ TEST(StoredOverrides, WritesBothArraysInSetOrderAsJsonStringifyWould) {
   overrides.rest.add("2026-06-17");
   overrides.rest.add("2026-06-16");
   overrides.work.add("q\"\\\n\x1f元");
-  EXPECT_EQ(storedOverridesText(overrides), "{\"rest\":[\"2026-06-17\",\"2026-06-16\"],\"work\":[\"q\\\"\\\\\\n\\u001f元\"]}");
+  EXPECT_EQ(storedOverridesText(overrides),
+            "{\"rest\":[\"2026-06-17\",\"2026-06-16\"],\"work\":[\"q\\\"\\\\\\n\\u001f元\"]}");
   EXPECT_EQ(storedOverridesText({}), R"({"rest":[],"work":[]})");
 
   const StoredOverrides back = readStoredOverrides(storedOverridesText(overrides));

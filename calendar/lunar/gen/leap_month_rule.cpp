@@ -17,7 +17,15 @@ constexpr int LAST_YEAR = 9999;
 // Years 10-23 and 238-239 kept the leap months of their own historical
 // calendars (0: none).
 constexpr std::array<LeapMonthEntry, 9> EXCEPTIONS = {{
-    {10, 10}, {13, 8}, {16, 5}, {18, 0}, {19, 1}, {21, 9}, {23, 11}, {238, 11}, {239, 11},
+    {10, 10},
+    {13, 8},
+    {16, 5},
+    {18, 0},
+    {19, 1},
+    {21, 9},
+    {23, 11},
+    {238, 11},
+    {239, 11},
 }};
 
 }  // namespace
@@ -34,11 +42,13 @@ std::optional<LeapMonthEntry> leapMonthInWindow(int year) {
   if (s1Month != 13) return std::nullopt;
 
   std::vector<int> principalTerms;  // the 中气 days
-  for (int i = 0; i <= 22; i += 2) principalTerms.push_back(SolarTerm::fromIndex(year + 1, i).getCursoryJulianDay());
+  for (int i = 0; i <= 22; i += 2)
+    principalTerms.push_back(SolarTerm::fromIndex(year + 1, i).getCursoryJulianDay());
   principalTerms.push_back(s1);
   for (std::size_t k = 1; k <= 12; ++k) {
     bool hasPrincipalTerm = false;
-    for (const int day : principalTerms) hasPrincipalTerm = hasPrincipalTerm || (day >= starts[k] && day < starts[k + 1]);
+    for (const int day : principalTerms)
+      hasPrincipalTerm = hasPrincipalTerm || (day >= starts[k] && day < starts[k + 1]);
     if (hasPrincipalTerm) continue;
     // Month k - 1 is numbered 11, 12, 1, 2, ... from month 0; the leap month repeats it.
     const int number = static_cast<int>((k - 1 + 10) % 12) + 1;
@@ -56,7 +66,8 @@ std::vector<int> leapMonthsByRule() {
   }
   months[0] = 0;
   months[1] = 0;
-  for (const LeapMonthEntry& exception : EXCEPTIONS) months[static_cast<std::size_t>(exception.lunarYear)] = exception.month;
+  for (const LeapMonthEntry& exception : EXCEPTIONS)
+    months[static_cast<std::size_t>(exception.lunarYear)] = exception.month;
   return months;
 }
 

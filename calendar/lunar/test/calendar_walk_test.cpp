@@ -43,17 +43,19 @@ void advance(int& year, int& month, int& day) {
 
 // What is wrong with today given yesterday, or nothing. Plain comparisons rather
 // than assertions keep the walks over hundreds of thousands of days quick.
-std::string faultOf(const SolarDay& today, const SolarDay& yesterday, const LunarDay& lunar, const LunarDay& lunarYesterday,
-                    std::vector<std::string>& renamed) {
+std::string faultOf(const SolarDay& today, const SolarDay& yesterday, const LunarDay& lunar,
+                    const LunarDay& lunarYesterday, std::vector<std::string>& renamed) {
   if (today.getDayNumber() != yesterday.getDayNumber() + 1) return "day number does not advance by one";
   if (today.getWeek() != yesterday.getWeek().next(1)) return "weekday does not advance by one";
   const Result<SolarDay> roundTrip = today.getJulianDay().getSolarDay();
   if (!roundTrip || *roundTrip != today) return "Julian day does not convert back";
   const LunarMonth month = lunar.getLunarMonth();
   const LunarMonth monthYesterday = lunarYesterday.getLunarMonth();
-  if (month == monthYesterday) return lunar.getDay() == lunarYesterday.getDay() + 1 ? "" : "lunar day does not advance by one";
+  if (month == monthYesterday)
+    return lunar.getDay() == lunarYesterday.getDay() + 1 ? "" : "lunar day does not advance by one";
   if (lunar.getDay() != 1) return "a new lunar month does not begin at 初一";
-  if (lunarYesterday.getDay() != monthYesterday.getDayCount()) return "a lunar month ends before its last day";
+  if (lunarYesterday.getDay() != monthYesterday.getDayCount())
+    return "a lunar month ends before its last day";
   LunarMonth expected = *monthYesterday.next(1);
   if (expected != month && expected.getFirstDayNumber() == month.getFirstDayNumber()) {
     renamed.push_back(expected.toString());  // a month with two names: the walk gives the later one
@@ -105,7 +107,8 @@ TEST(calendarWalk, everyMonthBoundaryOfTheRangeAdvancesByOneDay) {
       // The last day of the month before, by calendar arithmetic.
       const int lastMonth = month == 1 ? 12 : month - 1;
       const int lastYear = month == 1 ? year - 1 : year;
-      const int lastDayOfMonth = lastYear == 1582 && lastMonth == 10 ? 31 : SolarMonth::fromYm(lastYear, lastMonth)->getDayCount();
+      const int lastDayOfMonth =
+          lastYear == 1582 && lastMonth == 10 ? 31 : SolarMonth::fromYm(lastYear, lastMonth)->getDayCount();
       const SolarDay first = *SolarDay::fromYmd(year, month, 1);
       const SolarDay lastDay = *SolarDay::fromYmd(lastYear, lastMonth, lastDayOfMonth);
       if (const std::string fault = faultOfPair(lastDay, first, renamedAtGregorianMonths); !fault.empty()) {
@@ -117,7 +120,8 @@ TEST(calendarWalk, everyMonthBoundaryOfTheRangeAdvancesByOneDay) {
   for (int year = 0; year <= 9999; ++year) {
     for (const LunarMonth& month : LunarYear::fromYear(year)->getMonths()) {
       const Result<SolarDay> first = month.getFirstJulianDay().getSolarDay();
-      if (!first || month.getFirstDayNumber() == checkedFirstDay) continue;  // a renamed month is checked once
+      if (!first || month.getFirstDayNumber() == checkedFirstDay)
+        continue;  // a renamed month is checked once
       checkedFirstDay = month.getFirstDayNumber();
       const Result<SolarDay> before = first->next(-1);
       if (!before) continue;
@@ -142,14 +146,16 @@ TEST(calendarWalk, everyLunarMonthHas29Or30DaysAndFollowsTheOneBefore) {
       const LunarMonth& month = months[i];
       ASSERT_EQ(month.getIndexInYear(), static_cast<int>(i));
       const int count = month.getDayCount();
-      if (count != 29 && count != 30) irregularLengths.push_back(month.toString() + " " + std::to_string(count));
+      if (count != 29 && count != 30)
+        irregularLengths.push_back(month.toString() + " " + std::to_string(count));
       const Result<LunarMonth> following = month.next(1);
       if (!following) continue;
       if (following->getFirstDayNumber() == month.getFirstDayNumber()) {
         renamed.push_back(month.toString());
         continue;
       }
-      ASSERT_EQ(following->getFirstDayNumber(), month.getFirstDayNumber() + count) << month.toString() << " of " << year;
+      ASSERT_EQ(following->getFirstDayNumber(), month.getFirstDayNumber() + count)
+          << month.toString() << " of " << year;
     }
   }
   EXPECT_EQ(renamed, RENAMED_MONTHS);

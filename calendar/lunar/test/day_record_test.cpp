@@ -42,12 +42,12 @@ TEST(DayRecord, marksWeekendsLeapMonthsTermDaysAndFestivals) {
     std::optional<std::string> festival;
   };
   const Case cases[] = {
-      {2026, 1, 31, true, false, std::nullopt, std::nullopt},   // Saturday
-      {2026, 2, 1, true, false, std::nullopt, std::nullopt},    // Sunday
-      {2026, 2, 2, false, false, std::nullopt, std::nullopt},   // Monday
-      {2025, 7, 25, false, true, std::nullopt, std::nullopt},   // 闰六月初一
-      {2026, 4, 5, true, false, "清明", std::nullopt},          // the term's own day
-      {2026, 4, 6, false, false, std::nullopt, std::nullopt},   // the day after
+      {2026, 1, 31, true, false, std::nullopt, std::nullopt},  // Saturday
+      {2026, 2, 1, true, false, std::nullopt, std::nullopt},   // Sunday
+      {2026, 2, 2, false, false, std::nullopt, std::nullopt},  // Monday
+      {2025, 7, 25, false, true, std::nullopt, std::nullopt},  // 闰六月初一
+      {2026, 4, 5, true, false, "清明", std::nullopt},         // the term's own day
+      {2026, 4, 6, false, false, std::nullopt, std::nullopt},  // the day after
       {2026, 10, 1, false, false, std::nullopt, "国庆节"},
       {1582, 10, 15, false, false, std::nullopt, std::nullopt},  // a Friday, right after the gap
   };

@@ -12,7 +12,8 @@ std::string stepText(int year, int month, int day, GridMove move, int n) {
   if (!from) return "no day";
   const std::optional<SolarDay> to = gridStep(*from, move, n);
   if (!to) return "none";
-  return std::to_string(to->getYear()) + "-" + std::to_string(to->getMonth()) + "-" + std::to_string(to->getDay());
+  return std::to_string(to->getYear()) + "-" + std::to_string(to->getMonth()) + "-" +
+         std::to_string(to->getDay());
 }
 
 TEST(gridStep, movesByDaysWeeksMonthsAndToTheWeeksEnds) {
@@ -30,7 +31,7 @@ TEST(gridStep, movesByDaysWeeksMonthsAndToTheWeeksEnds) {
       {2026, 6, 12, GridMove::month, 1, "2026-7-12"},
       {2026, 1, 31, GridMove::month, 1, "2026-2-28"},
       {2024, 3, 31, GridMove::month, -1, "2024-2-29"},
-      {2026, 6, 12, GridMove::weekStart, 0, "2026-6-7"},   // a Friday: back to Sunday
+      {2026, 6, 12, GridMove::weekStart, 0, "2026-6-7"},  // a Friday: back to Sunday
       {2026, 6, 12, GridMove::weekEnd, 0, "2026-6-13"},
       {2026, 6, 7, GridMove::weekStart, 0, "2026-6-7"},
       // October 1582 lacks its 5th to 14th: its rows run Thursday 4 to Friday 15.
@@ -50,7 +51,8 @@ TEST(gridStep, movesByDaysWeeksMonthsAndToTheWeeksEnds) {
       {2026, 6, 12, GridMove::day, 5000, "none"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(stepText(c.year, c.month, c.day, c.move, c.n), c.to) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(stepText(c.year, c.month, c.day, c.move, c.n), c.to)
+        << c.year << "-" << c.month << "-" << c.day;
   }
 }
 

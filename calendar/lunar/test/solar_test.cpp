@@ -20,7 +20,9 @@ namespace {
 
 SolarDay day(int year, int month, int dayOfMonth) { return *SolarDay::fromYmd(year, month, dayOfMonth); }
 
-std::string text(const Result<SolarDay>& result) { return result ? result->toString() : std::string(errorOf(result)); }
+std::string text(const Result<SolarDay>& result) {
+  return result ? result->toString() : std::string(errorOf(result));
+}
 
 TEST(SolarYear, isLeapByTheJulianRuleBefore1600AndTheGregorianFrom) {
   struct Case {
@@ -28,8 +30,8 @@ TEST(SolarYear, isLeapByTheJulianRuleBefore1600AndTheGregorianFrom) {
     bool leap;
     int days;
   };
-  const Case cases[] = {{1500, true, 366}, {1582, false, 355}, {1600, true, 366}, {1700, false, 365},
-                        {1900, false, 365}, {2000, true, 366}, {2024, true, 366}, {2026, false, 365}};
+  const Case cases[] = {{1500, true, 366},  {1582, false, 355}, {1600, true, 366}, {1700, false, 365},
+                        {1900, false, 365}, {2000, true, 366},  {2024, true, 366}, {2026, false, 365}};
   for (const Case& c : cases) {
     const SolarYear year = *SolarYear::fromYear(c.year);
     EXPECT_EQ(year.isLeap(), c.leap) << c.year;
@@ -70,8 +72,9 @@ std::vector<std::string> rows(int year, int month) {
 }
 
 TEST(SolarMonth, getWeeksGivesTheRowsOfTheMonthGrid) {
-  EXPECT_EQ(rows(1582, 10), (std::vector<std::string>{"1582年9月30日 - 1582年10月16日", "1582年10月17日 - 1582年10月23日",
-                                                       "1582年10月24日 - 1582年10月30日", "1582年10月31日 - 1582年11月6日"}));
+  EXPECT_EQ(rows(1582, 10),
+            (std::vector<std::string>{"1582年9月30日 - 1582年10月16日", "1582年10月17日 - 1582年10月23日",
+                                      "1582年10月24日 - 1582年10月30日", "1582年10月31日 - 1582年11月6日"}));
   EXPECT_EQ(rows(2026, 2).size(), 4U);
   EXPECT_EQ(rows(2026, 2).front(), "2026年2月1日 - 2026年2月7日");
   EXPECT_EQ(rows(2026, 5).size(), 6U);
@@ -118,11 +121,9 @@ TEST(SolarDay, validatesByTheJulianAndGregorianRules) {
     const char* error;
   };
   const Case cases[] = {
-      {1900, 2, 29, "invalidSolarDay"}, {1582, 10, 5, "invalidSolarDay"},
-      {1582, 10, 14, "invalidSolarDay"}, {2026, 4, 31, "invalidSolarDay"},
-      {2026, 1, 0, "invalidSolarDay"},    {2026, 13, 1, "invalidSolarMonth"},
-      {2026, 0, 1, "invalidSolarMonth"},         {0, 1, 1, "invalidSolarYear"},
-      {10000, 1, 1, "invalidSolarYear"},
+      {1900, 2, 29, "invalidSolarDay"},  {1582, 10, 5, "invalidSolarDay"}, {1582, 10, 14, "invalidSolarDay"},
+      {2026, 4, 31, "invalidSolarDay"},  {2026, 1, 0, "invalidSolarDay"},  {2026, 13, 1, "invalidSolarMonth"},
+      {2026, 0, 1, "invalidSolarMonth"}, {0, 1, 1, "invalidSolarYear"},    {10000, 1, 1, "invalidSolarYear"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(errorOf(SolarDay::fromYmd(c.year, c.month, c.day)), c.error);
@@ -186,7 +187,7 @@ TEST(SolarDay, getTermDayGivesTheTermInForceAndTheDaysSinceIt) {
     int dayIndex;
   };
   const Case cases[] = {
-      {2026, 6, 12, "芒种", 7}, {2026, 4, 5, "清明", 0}, {2026, 4, 6, "清明", 1},
+      {2026, 6, 12, "芒种", 7}, {2026, 4, 5, "清明", 0},    {2026, 4, 6, "清明", 1},
       {2026, 1, 4, "冬至", 14}, {2025, 12, 31, "冬至", 10}, {2026, 12, 22, "冬至", 0},
   };
   for (const Case& c : cases) {

@@ -113,7 +113,8 @@ TEST(RunBatchLines, InPiecesGivesTheRowsOfTheWholeColumn) {
     std::vector<ExpectedRow> joined;
     std::vector<FormatBatchRow> rows;
     for (std::size_t first = 0; first < lines.size(); first += piece) {
-      const auto part = runBatchLines(std::span(lines).subspan(first, std::min(piece, lines.size() - first)), convert);
+      const auto part =
+          runBatchLines(std::span(lines).subspan(first, std::min(piece, lines.size() - first)), convert);
       rows.insert(rows.end(), part.begin(), part.end());
     }
     for (const FormatBatchRow& row : whole) {

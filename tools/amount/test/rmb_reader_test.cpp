@@ -42,8 +42,8 @@ TEST(RmbParseUppercase, ReadsUppercaseAmounts) {
       {"壹拾圆零伍角", 10.5, "10.50"},
       {"伍角", 0.5, "0.50"},
       {"叁角", 0.3, "0.30"},
-      {"壹圆伍角陆", 1.5, "1.50"},  // the 陆 after 圆 is ignored
-      {"壹圆十角", 1, "1.00"},      // 十 is no jiao digit
+      {"壹圆伍角陆", 1.5, "1.50"},           // the 陆 after 圆 is ignored
+      {"壹圆十角", 1, "1.00"},               // 十 is no jiao digit
       {"壹万亿", 1e12, "1000000000000.00"},  // big units compound as written
       {"壹万贰仟亿", 1.2e12, "1200000000000.00"},
       {"壹亿贰仟万", 120000000, "120000000.00"},
@@ -122,7 +122,7 @@ TEST(RmbParseUppercase, RefusesBlankAndUnknownCharacters) {
   const Case cases[] = {
       {"", "empty"},
       {" \u3000\t", "empty"},
-      {"负（壹佰圆）", "invalidUppercase"},   // the （ stays before 圆
+      {"负（壹佰圆）", "invalidUppercase"},    // the （ stays before 圆
       {"人民币负壹佰圆", "invalidUppercase"},  // the sign is looked for first
       {"负负壹圆", "invalidUppercase"},
       {"两元", "invalidUppercase"},

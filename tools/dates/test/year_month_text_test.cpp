@@ -15,11 +15,14 @@ TEST(ParseYearMonth, ReadsTheNotationsOfAMonthAndNothingMore) {
     std::string text;
     std::optional<YearMonth> expected;
   } cases[] = {
-      {"2026-04", YearMonth{2026, 4}},   {"2026/4", YearMonth{2026, 4}},   {"2026.12", YearMonth{2026, 12}},
-      {"2026年4月", YearMonth{2026, 4}}, {"2026年04", YearMonth{2026, 4}}, {" 2026-4 ", YearMonth{2026, 4}},
-      {"2026-13", std::nullopt},         {"2026-0", std::nullopt},         {"2026-04-01", std::nullopt},
-      {"26-04", std::nullopt},           {"2026-4月", std::nullopt},       {"0099-01", std::nullopt},
-      {"2026", std::nullopt},            {"", std::nullopt},               {"２０２６-04", std::nullopt},
+      {"2026-04", YearMonth{2026, 4}},  {"2026/4", YearMonth{2026, 4}},
+      {"2026.12", YearMonth{2026, 12}}, {"2026年4月", YearMonth{2026, 4}},
+      {"2026年04", YearMonth{2026, 4}}, {" 2026-4 ", YearMonth{2026, 4}},
+      {"2026-13", std::nullopt},        {"2026-0", std::nullopt},
+      {"2026-04-01", std::nullopt},     {"26-04", std::nullopt},
+      {"2026-4月", std::nullopt},       {"0099-01", std::nullopt},
+      {"2026", std::nullopt},           {"", std::nullopt},
+      {"２０２６-04", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -33,9 +36,11 @@ TEST(MonthsAfter, KeepsTheDayOrTheMonthsLastDayCountingFromTheFirstDate) {
     int months;
     CivilDate expected;
   } cases[] = {
-      {{2027, 1, 31}, 1, {2027, 2, 28}},  {{2027, 1, 31}, 2, {2027, 3, 31}}, {{2028, 1, 31}, 1, {2028, 2, 29}},
-      {{2024, 2, 29}, 12, {2025, 2, 28}}, {{2024, 2, 29}, 48, {2028, 2, 29}}, {{2026, 12, 15}, 1, {2027, 1, 15}},
-      {{2026, 8, 31}, 1, {2026, 9, 30}},  {{2026, 3, 10}, 0, {2026, 3, 10}},  {{2026, 3, 10}, -3, {2025, 12, 10}},
+      {{2027, 1, 31}, 1, {2027, 2, 28}},   {{2027, 1, 31}, 2, {2027, 3, 31}},
+      {{2028, 1, 31}, 1, {2028, 2, 29}},   {{2024, 2, 29}, 12, {2025, 2, 28}},
+      {{2024, 2, 29}, 48, {2028, 2, 29}},  {{2026, 12, 15}, 1, {2027, 1, 15}},
+      {{2026, 8, 31}, 1, {2026, 9, 30}},   {{2026, 3, 10}, 0, {2026, 3, 10}},
+      {{2026, 3, 10}, -3, {2025, 12, 10}},
   };
   for (const auto& c : cases) {
     const CivilDate date = monthsAfter(c.first, c.months);

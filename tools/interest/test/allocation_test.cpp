@@ -22,11 +22,21 @@ TEST(ParseWeight, ReadsTheLeadingNumberAfterDroppingAsciiCommas) {
     std::string text;
     std::optional<double> expected;
   } cases[] = {
-      {"3", 3.0},          {"  2.5\t", 2.5},        {"1,000", 1000.0},
-      {"1，000", 1.0},     {"50%", 50.0},           {"3 units", 3.0},
-      {"0", 0.0},          {".5", 0.5},             {"1e3", 1000.0},
-      {"", std::nullopt},  {"   ", std::nullopt}, {"-1", std::nullopt},
-      {"weight", std::nullopt}, {"Infinity", std::nullopt}, {"1e999", std::nullopt},
+      {"3", 3.0},
+      {"  2.5\t", 2.5},
+      {"1,000", 1000.0},
+      {"1，000", 1.0},
+      {"50%", 50.0},
+      {"3 units", 3.0},
+      {"0", 0.0},
+      {".5", 0.5},
+      {"1e3", 1000.0},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"-1", std::nullopt},
+      {"weight", std::nullopt},
+      {"Infinity", std::nullopt},
+      {"1e999", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -63,7 +73,9 @@ TEST(AllocateByWeights, TheLastRowAbsorbsTheRoundingDifferenceAndNamesMoreThanAC
   } cases[] = {
       {"100", "1\n1\n1", {33.33, 33.33, 33.34}, std::nullopt},
       {"0.02", "1\n1\n1\n1", {0.01, 0.01, 0.01, -0.01}, -0.02},
-      {"0.05", "1\n1\n1\n1\n1\n1\n1\n1\n1\n1", {0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, -0.04},
+      {"0.05",
+       "1\n1\n1\n1\n1\n1\n1\n1\n1\n1",
+       {0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, -0.04},
        -0.05},
       {"-100", "1\n2", {-33.33, -66.67}, std::nullopt},
       {"0", "1\n2", {0, 0}, std::nullopt},
@@ -80,8 +92,7 @@ TEST(AllocateByWeights, TheLastRowAbsorbsTheRoundingDifferenceAndNamesMoreThanAC
 }
 
 TEST(AllocateByWeights, NumbersRowsByPastedLineAndListsLinesWithoutAWeight) {
-  const Result<Allocation> result =
-      allocateByWeights("90", "Weight\r\n\r\n 1 \n\n\t\nn/a\n2\r\n\n");
+  const Result<Allocation> result = allocateByWeights("90", "Weight\r\n\r\n 1 \n\n\t\nn/a\n2\r\n\n");
   ASSERT_TRUE(result.ok());
   ASSERT_EQ(result->rows.size(), 2u);
   EXPECT_EQ(result->rows[0].line, 3);

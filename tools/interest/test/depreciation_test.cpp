@@ -36,10 +36,19 @@ TEST(ParseUsefulYears, ReadsWholeYearsAndRefusesFractionsAndOtherWords) {
     std::string text;
     std::optional<int> expected;
   } cases[] = {
-      {"5", 5},           {" 5 ", 5},            {"5年", 5},            {"5 年", 5},
-      {"100", 100},       {"101", std::nullopt}, {"0", std::nullopt},   {"-2", std::nullopt},
-      {"", std::nullopt}, {"abc", std::nullopt},
-      {"2.5", std::nullopt}, {"5.5年", std::nullopt}, {"5个月", std::nullopt},
+      {"5", 5},
+      {" 5 ", 5},
+      {"5年", 5},
+      {"5 年", 5},
+      {"100", 100},
+      {"101", std::nullopt},
+      {"0", std::nullopt},
+      {"-2", std::nullopt},
+      {"", std::nullopt},
+      {"abc", std::nullopt},
+      {"2.5", std::nullopt},
+      {"5.5年", std::nullopt},
+      {"5个月", std::nullopt},
       {"5.0", 5},
   };
   for (const auto& c : cases) {
@@ -73,12 +82,10 @@ TEST(ComputeDepreciation, ReadsASalvageEndingInPercentAsThatShareOfTheCost) {
     std::optional<double> percent;
   };
   const Case cases[] = {
-      {"120000", "5%", 6000, 5},
-      {"120000", " 5 \uFF05", 6000, 5},
-      {"1000.01", "3%", 30, 3},        // 30.0003 to cents
-      {"333.33", "2.5%", 8.33, 2.5},   // 8.33325 to cents
-      {"120000", "0%", 0, 0},
-      {"120000", "5000", 5000, std::nullopt},
+      {"120000", "5%", 6000, 5},     {"120000", " 5 \uFF05", 6000, 5},
+      {"1000.01", "3%", 30, 3},       // 30.0003 to cents
+      {"333.33", "2.5%", 8.33, 2.5},  // 8.33325 to cents
+      {"120000", "0%", 0, 0},        {"120000", "5000", 5000, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.cost) + " / " + c.salvage);
@@ -157,9 +164,15 @@ TEST(ComputeDepreciation, DecliningMethodsYearByYearEndAtTheSalvageValue) {
       {"doubleDeclining", "10000", "4000", "3", {6000, 0, 0}},
       {"doubleDeclining", "10000", "", "5", {4000, 2400, 1440, 1080, 1080}},
       {"doubleDeclining", "10000", "400", "5", {4000, 2400, 1440, 880, 880}},
-      {"doubleDeclining", "10000", "", "10",
+      {"doubleDeclining",
+       "10000",
+       "",
+       "10",
        {2000, 1600, 1280, 1024, 819.20, 655.36, 524.29, 419.43, 838.86, 838.86}},
-      {"doubleDeclining", "10000", "400", "10",
+      {"doubleDeclining",
+       "10000",
+       "400",
+       "10",
        {2000, 1600, 1280, 1024, 819.20, 655.36, 524.29, 419.43, 638.86, 638.86}},
       {"sumOfYearsDigits", "10000", "", "1", {10000}},
       {"sumOfYearsDigits", "10000", "400", "1", {9600}},
@@ -169,9 +182,15 @@ TEST(ComputeDepreciation, DecliningMethodsYearByYearEndAtTheSalvageValue) {
       {"sumOfYearsDigits", "10000", "400", "3", {4800, 3200, 1600}},
       {"sumOfYearsDigits", "10000", "", "5", {3333.33, 2666.67, 2000, 1333.33, 666.67}},
       {"sumOfYearsDigits", "10000", "400", "5", {3200, 2560, 1920, 1280, 640}},
-      {"sumOfYearsDigits", "10000", "", "10",
+      {"sumOfYearsDigits",
+       "10000",
+       "",
+       "10",
        {1818.18, 1636.36, 1454.55, 1272.73, 1090.91, 909.09, 727.27, 545.45, 363.64, 181.82}},
-      {"sumOfYearsDigits", "10000", "400", "10",
+      {"sumOfYearsDigits",
+       "10000",
+       "400",
+       "10",
        {1745.45, 1570.91, 1396.36, 1221.82, 1047.27, 872.73, 698.18, 523.64, 349.09, 174.55}},
   };
   for (const auto& c : cases) {
@@ -241,18 +260,12 @@ TEST(ComputeDepreciation, ReportsTheFirstBadInputInOrder) {
     const char* years;
     const char* error;
   } cases[] = {
-      {"0", "", "5", "invalidCost"},
-      {"-100", "", "5", "invalidCost"},
-      {"", "", "5", "invalidCost"},
-      {"abc", "x", "x", "invalidCost"},
-      {"100", "   ", "5", "invalidSalvage"},
-      {"100", "-1", "5", "invalidSalvage"},
-      {"100", "five", "5", "invalidSalvage"},
-      {"100", "100", "5", "salvageTooHigh"},
-      {"100", "150", "0", "salvageTooHigh"},
-      {"100", "10", "0", "invalidYears"},
-      {"100", "10", "", "invalidYears"},
-      {"100", "10", "years", "invalidYears"},
+      {"0", "", "5", "invalidCost"},          {"-100", "", "5", "invalidCost"},
+      {"", "", "5", "invalidCost"},           {"abc", "x", "x", "invalidCost"},
+      {"100", "   ", "5", "invalidSalvage"},  {"100", "-1", "5", "invalidSalvage"},
+      {"100", "five", "5", "invalidSalvage"}, {"100", "100", "5", "salvageTooHigh"},
+      {"100", "150", "0", "salvageTooHigh"},  {"100", "10", "0", "invalidYears"},
+      {"100", "10", "", "invalidYears"},      {"100", "10", "years", "invalidYears"},
       {"100", "10", "101", "invalidYears"},
   };
   for (const auto& c : cases) {

@@ -29,8 +29,10 @@ TEST(DepreciationTables, GiveTheYearsAboveTheMonthsWithCalendarMonthsFromAStart)
   const Result<Depreciation> plain = computeDepreciation({"10000", "", "2", "sumOfYearsDigits", ""});
   ASSERT_TRUE(plain.ok());
   const DepreciationTables tables = depreciationTables(*plain);
-  EXPECT_EQ(tables.years, "年度\t折旧额\t累计折旧\t账面净值\n1\t6666.67\t6666.67\t3333.33\n2\t3333.33\t10000.00\t0.00");
-  EXPECT_TRUE(tables.months.starts_with("期数\t年\t月\t折旧额\t累计折旧\t账面净值\n1\t1\t1\t555.56\t555.56\t9444.44\n"));
+  EXPECT_EQ(tables.years,
+            "年度\t折旧额\t累计折旧\t账面净值\n1\t6666.67\t6666.67\t3333.33\n2\t3333.33\t10000.00\t0.00");
+  EXPECT_TRUE(tables.months.starts_with(
+      "期数\t年\t月\t折旧额\t累计折旧\t账面净值\n1\t1\t1\t555.56\t555.56\t9444.44\n"));
 
   // From November: the first year runs to October of the next.
   const Result<Depreciation> dated = computeDepreciation({"10000", "", "2", "sumOfYearsDigits", "2026-11"});

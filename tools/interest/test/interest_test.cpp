@@ -11,15 +11,13 @@
 namespace tallyfold {
 namespace {
 
-InterestInput typedDays(std::string principal, std::string rate, std::string days,
-                        double basis = 365) {
+InterestInput typedDays(std::string principal, std::string rate, std::string days, double basis = 365) {
   return {std::move(principal), std::move(rate), basis, std::move(days), "", ""};
 }
 
-InterestInput dateRange(std::string principal, std::string rate, std::string start,
-                        std::string end, double basis = 365) {
-  return {std::move(principal), std::move(rate), basis, std::nullopt, std::move(start),
-          std::move(end)};
+InterestInput dateRange(std::string principal, std::string rate, std::string start, std::string end,
+                        double basis = 365) {
+  return {std::move(principal), std::move(rate), basis, std::nullopt, std::move(start), std::move(end)};
 }
 
 TEST(ComputeInterest, NinetyDaysAtFivePercentOnAHundredThousand) {
@@ -61,9 +59,9 @@ TEST(ComputeInterest, ReadsRatesAsPercentagesOrFractions) {
     double ratePercent;
     double interest;
   } cases[] = {
-      {"5", 5, 1232.88},     {"5%", 5, 1232.88}, {"5\uFF05", 5, 1232.88},
-      {"0.05", 5, 1232.88},  {"1", 100, 24657.53}, {"1%", 1, 246.58},
-      {"0", 0, 0},           {"3.333333", 3.3333, 821.92},
+      {"5", 5, 1232.88},    {"5%", 5, 1232.88},           {"5\uFF05", 5, 1232.88},
+      {"0.05", 5, 1232.88}, {"1", 100, 24657.53},         {"1%", 1, 246.58},
+      {"0", 0, 0},          {"3.333333", 3.3333, 821.92},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rate);
@@ -160,8 +158,8 @@ TEST(ComputeInterest, ReportsTheFirstFailureInOrder) {
       {dateRange("1000", "5", "tomorrow", "2026-06-12"), "invalidDate"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.input.principal + " / " + c.input.rate + " / " + c.input.days.value_or("-") +
-                 " / " + c.input.startDate + " / " + c.input.endDate);
+    SCOPED_TRACE(c.input.principal + " / " + c.input.rate + " / " + c.input.days.value_or("-") + " / " +
+                 c.input.startDate + " / " + c.input.endDate);
     const Result<SimpleInterest> result = computeInterest(c.input);
     EXPECT_EQ(errorOf(result), c.error);
   }

@@ -55,9 +55,9 @@ TEST(ComputeLoan, WithoutEventsOrDateIsThePlainScheduleToTheCent) {
   const struct {
     std::string mode, principal, rate, months;
   } cases[] = {
-      {"equalPayment", "10000", "6", "12"},       {"equalPrincipal", "10000", "6", "12"},
-      {"equalPayment", "1000000", "4.9", "360"},  {"equalPrincipal", "1000000", "4.9", "30年"},
-      {"equalPayment", "100000", "0", "3"},       {"equalPrincipal", "0.05", "3.1", "7"},
+      {"equalPayment", "10000", "6", "12"},      {"equalPrincipal", "10000", "6", "12"},
+      {"equalPayment", "1000000", "4.9", "360"}, {"equalPrincipal", "1000000", "4.9", "30年"},
+      {"equalPayment", "100000", "0", "3"},      {"equalPrincipal", "0.05", "3.1", "7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode + " " + c.principal + " " + c.rate + " " + c.months);
@@ -102,7 +102,11 @@ TEST(ComputeLoan, EqualPaymentEventsAgainstHandWorkedSchedules) {
                       {8, 860.66, 849.51, 11.15, 1380.03},
                       {9, 860.66, 853.76, 6.90, 526.27},
                       {10, 528.90, 526.27, 2.63, 0.00}}),
-       274.84, 53.12, 2000, 10, 2},
+       274.84,
+       53.12,
+       2000,
+       10,
+       2},
       {"2000 prepaid in period 6, lower instalment: 3074.83 over 6 periods at 521.48",
        {prepay("6", "2000", "lowerInstalment")},
        afterFirstSix({{6, 2000.00, 2000.00, 0.00, 3074.83, true},
@@ -112,7 +116,11 @@ TEST(ComputeLoan, EqualPaymentEventsAgainstHandWorkedSchedules) {
                       {10, 521.48, 513.74, 7.74, 1035.16},
                       {11, 521.48, 516.30, 5.18, 518.86},
                       {12, 521.45, 518.86, 2.59, 0.00}}),
-       292.81, 35.15, 2000, 12, 0},
+       292.81,
+       35.15,
+       2000,
+       12,
+       0},
       {"a rate of 0 % from period 7: 5074.83 / 6 = 845.81, the last period the rest",
        {rateFrom("7", "0")},
        afterFirstSix({{7, 845.81, 845.81, 0.00, 4229.02},
@@ -121,7 +129,11 @@ TEST(ComputeLoan, EqualPaymentEventsAgainstHandWorkedSchedules) {
                       {10, 845.81, 845.81, 0.00, 1691.59},
                       {11, 845.81, 845.81, 0.00, 845.78},
                       {12, 845.78, 845.78, 0.00, 0.00}}),
-       238.79, 89.17, 0, 12, 0},
+       238.79,
+       89.17,
+       0,
+       12,
+       0},
       {"12 % from period 8 after a shortening: 2229.54 over the 3 periods to period 10",
        {rateFrom("8", "12%"), prepay("6", "2000", "shortenTerm")},
        afterFirstSix({{6, 2000.00, 2000.00, 0.00, 3074.83, true},
@@ -129,14 +141,22 @@ TEST(ComputeLoan, EqualPaymentEventsAgainstHandWorkedSchedules) {
                       {8, 758.09, 735.79, 22.30, 1493.75},
                       {9, 758.09, 743.15, 14.94, 750.60},
                       {10, 758.11, 750.60, 7.51, 0.00}}),
-       298.91, 29.05, 2000, 10, 2},
+       298.91,
+       29.05,
+       2000,
+       10,
+       2},
       {"more than is owed pays the balance and ends the plan in period 3",
        {prepay("3", "20000", "lowerInstalment")},
        {{1, 860.66, 810.66, 50.00, 9189.34},
         {2, 860.66, 814.71, 45.95, 8374.63},
         {3, 860.66, 818.79, 41.87, 7555.84},
         {3, 7555.84, 7555.84, 0.00, 0.00, true}},
-       137.82, 190.14, 7555.84, 3, 9},
+       137.82,
+       190.14,
+       7555.84,
+       3,
+       9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,8 +174,8 @@ TEST(ComputeLoan, EqualPaymentEventsAgainstHandWorkedSchedules) {
 TEST(ComputeLoan, EqualPrincipalEventsAgainstHandWorkedSchedules) {
   // 12000 at 6 % over 12 months: 1000.00 principal a month, 8000 owed after period 4.
   const std::vector<Row> firstFour = {
-      {1, 1060.00, 1000.00, 60.00, 11000.00}, {2, 1055.00, 1000.00, 55.00, 10000.00},
-      {3, 1050.00, 1000.00, 50.00, 9000.00},  {4, 1045.00, 1000.00, 45.00, 8000.00},
+      {1, 1060.00, 1000.00, 60.00, 11000.00},     {2, 1055.00, 1000.00, 55.00, 10000.00},
+      {3, 1050.00, 1000.00, 50.00, 9000.00},      {4, 1045.00, 1000.00, 45.00, 8000.00},
       {4, 3000.00, 3000.00, 0.00, 5000.00, true},
   };
   const auto afterFirstFour = [&firstFour](std::vector<Row> rest) {
@@ -199,13 +219,17 @@ TEST(ComputeLoan, EqualPrincipalEventsAgainstHandWorkedSchedules) {
   }
 
   // A rate change keeps the monthly principal: 12 % on 6000 from period 7.
-  const Result<LoanOutcome> reset = computeLoan({"equalPrincipal", "12000", "6", "12", "", {rateFrom("7", "12")}});
+  const Result<LoanOutcome> reset =
+      computeLoan({"equalPrincipal", "12000", "6", "12", "", {rateFrom("7", "12")}});
   ASSERT_TRUE(reset.ok());
   ASSERT_EQ(reset->plan.schedule.size(), 12u);
   expectRows({reset->plan.schedule.begin() + 6, reset->plan.schedule.end()},
-             {{7, 1060.00, 1000.00, 60.00, 5000.00}, {8, 1050.00, 1000.00, 50.00, 4000.00},
-              {9, 1040.00, 1000.00, 40.00, 3000.00}, {10, 1030.00, 1000.00, 30.00, 2000.00},
-              {11, 1020.00, 1000.00, 20.00, 1000.00}, {12, 1010.00, 1000.00, 10.00, 0.00}});
+             {{7, 1060.00, 1000.00, 60.00, 5000.00},
+              {8, 1050.00, 1000.00, 50.00, 4000.00},
+              {9, 1040.00, 1000.00, 40.00, 3000.00},
+              {10, 1030.00, 1000.00, 30.00, 2000.00},
+              {11, 1020.00, 1000.00, 20.00, 1000.00},
+              {12, 1010.00, 1000.00, 10.00, 0.00}});
   EXPECT_EQ(reset->plan.totalInterest, 495);
 }
 
@@ -245,7 +269,8 @@ TEST(ReadLoanEvents, NamesTheFirstEventThatCannotBeRead) {
     EXPECT_EQ(errorCodeName(read.failure->error), c.error);
     EXPECT_TRUE(read.events.empty());
   }
-  const LoanEventsRead read = readLoanEvents({prepay("11期", "¥1,000", "shortenTerm"), rateFrom("1", "0.042")}, 12);
+  const LoanEventsRead read =
+      readLoanEvents({prepay("11期", "¥1,000", "shortenTerm"), rateFrom("1", "0.042")}, 12);
   ASSERT_FALSE(read.failure.has_value());
   ASSERT_EQ(read.events.size(), 2u);
   EXPECT_EQ(read.events[0].period, 11);
@@ -255,10 +280,11 @@ TEST(ReadLoanEvents, NamesTheFirstEventThatCannotBeRead) {
   // The loan fails with the event's code and names the event; a failure of the loan's
   // own rate comes first and names none.
   int failedEvent = -1;
-  EXPECT_EQ(errorOf(computeLoan({"equalPayment", "10000", "6", "12", "",
-                                 {rateFrom("2", "5"), prepay("3", "0", "shortenTerm")}},
-                                failedEvent)),
-            "invalidPrepayment");
+  EXPECT_EQ(
+      errorOf(computeLoan(
+          {"equalPayment", "10000", "6", "12", "", {rateFrom("2", "5"), prepay("3", "0", "shortenTerm")}},
+          failedEvent)),
+      "invalidPrepayment");
   EXPECT_EQ(failedEvent, 2);
   EXPECT_EQ(errorOf(computeLoan({"equalPayment", "10000", "x", "12", "", {prepay("3", "0", "shortenTerm")}},
                                 failedEvent)),
@@ -286,15 +312,16 @@ TEST(ComputeLoan, DatesStepByMonthFromTheFirstAndYearsAddUp) {
   EXPECT_EQ(loan->years[1].year, 2028);
   EXPECT_EQ(loan->years[1].payment, 12000);
   EXPECT_EQ(loan->years[1].balance, 0);
-  EXPECT_TRUE(table.text.ends_with("\n14\t2028-12-30\t1000.00\t1000.00\t0.00\t0.00\n"
-                                   "2028年小计\t\t12000.00\t12000.00\t0.00\t0.00"));
+  EXPECT_TRUE(
+      table.text.ends_with("\n14\t2028-12-30\t1000.00\t1000.00\t0.00\t0.00\n"
+                           "2028年小计\t\t12000.00\t12000.00\t0.00\t0.00"));
 
   const struct {
     std::string first;
     int period;
     CivilDate expected;
   } dates[] = {
-      {"2027-01-31", 2, {2027, 2, 28}}, {"2027-01-31", 3, {2027, 3, 31}}, {"2028-01-31", 2, {2028, 2, 29}},
+      {"2027-01-31", 2, {2027, 2, 28}},  {"2027-01-31", 3, {2027, 3, 31}},  {"2028-01-31", 2, {2028, 2, 29}},
       {"2024-02-29", 13, {2025, 2, 28}}, {"2024-02-29", 49, {2028, 2, 29}}, {"2026-12-15", 2, {2027, 1, 15}},
   };
   for (const auto& d : dates) {
@@ -309,8 +336,13 @@ TEST(ComputeLoan, DatesStepByMonthFromTheFirstAndYearsAddUp) {
 }
 
 TEST(LoanTable, WithoutDatesClosesEveryTwelvePeriodsAndNotesTheEvents) {
-  const Result<LoanOutcome> loan = computeLoan(
-      {"equalPrincipal", "12000", "6", "13", "", {prepay("12", "100", "lowerInstalment"), rateFrom("2", "3")}});
+  const Result<LoanOutcome> loan =
+      computeLoan({"equalPrincipal",
+                   "12000",
+                   "6",
+                   "13",
+                   "",
+                   {prepay("12", "100", "lowerInstalment"), rateFrom("2", "3")}});
   ASSERT_TRUE(loan.ok());
   const LoanTable table = loanTable(*loan);
   std::vector<std::string> lines;

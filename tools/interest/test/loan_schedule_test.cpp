@@ -34,16 +34,35 @@ TEST(ParseLoanMonths, ReadsMonthsOrYearsAsTypedAndRefusesFractionsAndOtherWords)
     std::string text;
     std::optional<int> expected;
   } cases[] = {
-      {"12", 12},          {"  360 ", 360},       {"+6", 6},             {"1", 1},
-      {"1200", 1200},      {"1201", std::nullopt}, {"0", std::nullopt},  {"-3", std::nullopt},
-      {"", std::nullopt},  {"   ", std::nullopt}, {"abc", std::nullopt}, {"期12", std::nullopt},
+      {"12", 12},
+      {"  360 ", 360},
+      {"+6", 6},
+      {"1", 1},
+      {"1200", 1200},
+      {"1201", std::nullopt},
+      {"0", std::nullopt},
+      {"-3", std::nullopt},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"abc", std::nullopt},
+      {"期12", std::nullopt},
       // The units people write after a term.
-      {"30年", 360},       {"30 年", 360},        {"100年", 1200},       {"101年", std::nullopt},
-      {"360个月", 360},    {"360月", 360},        {"360期", 360},        {"12期", 12},
+      {"30年", 360},
+      {"30 年", 360},
+      {"100年", 1200},
+      {"101年", std::nullopt},
+      {"360个月", 360},
+      {"360月", 360},
+      {"360期", 360},
+      {"12期", 12},
       {"12.0", 12},
       // A fraction or another word is no term, never a shorter one.
-      {"12.5", std::nullopt}, {"2.5年", std::nullopt}, {"1e3", std::nullopt},
-      {"12天", std::nullopt}, {"360 months", std::nullopt}, {"30年6个月", std::nullopt},
+      {"12.5", std::nullopt},
+      {"2.5年", std::nullopt},
+      {"1e3", std::nullopt},
+      {"12天", std::nullopt},
+      {"360 months", std::nullopt},
+      {"30年6个月", std::nullopt},
       {std::string(400, '9'), std::nullopt},
   };
   for (const auto& c : cases) {
@@ -65,19 +84,19 @@ TEST(EqualPaymentSchedule, TenThousandAtSixPercentOverTwelveMonthsRowByRow) {
   EXPECT_EQ(result->totalInterest, 327.96);
   EXPECT_EQ(result->totalPayment, 10327.96);
   expectRows(result->schedule, {
-                                  {1, 860.66, 810.66, 50.00, 9189.34},
-                                  {2, 860.66, 814.71, 45.95, 8374.63},
-                                  {3, 860.66, 818.79, 41.87, 7555.84},
-                                  {4, 860.66, 822.88, 37.78, 6732.96},
-                                  {5, 860.66, 827.00, 33.66, 5905.96},
-                                  {6, 860.66, 831.13, 29.53, 5074.83},
-                                  {7, 860.66, 835.29, 25.37, 4239.54},
-                                  {8, 860.66, 839.46, 21.20, 3400.08},
-                                  {9, 860.66, 843.66, 17.00, 2556.42},
-                                  {10, 860.66, 847.88, 12.78, 1708.54},
-                                  {11, 860.66, 852.12, 8.54, 856.42},
-                                  {12, 860.70, 856.42, 4.28, 0.00},
-                              });
+                                   {1, 860.66, 810.66, 50.00, 9189.34},
+                                   {2, 860.66, 814.71, 45.95, 8374.63},
+                                   {3, 860.66, 818.79, 41.87, 7555.84},
+                                   {4, 860.66, 822.88, 37.78, 6732.96},
+                                   {5, 860.66, 827.00, 33.66, 5905.96},
+                                   {6, 860.66, 831.13, 29.53, 5074.83},
+                                   {7, 860.66, 835.29, 25.37, 4239.54},
+                                   {8, 860.66, 839.46, 21.20, 3400.08},
+                                   {9, 860.66, 843.66, 17.00, 2556.42},
+                                   {10, 860.66, 847.88, 12.78, 1708.54},
+                                   {11, 860.66, 852.12, 8.54, 856.42},
+                                   {12, 860.70, 856.42, 4.28, 0.00},
+                               });
 }
 
 TEST(EqualPrincipalSchedule, TenThousandAtSixPercentOverTwelveMonthsRowByRow) {
@@ -90,19 +109,19 @@ TEST(EqualPrincipalSchedule, TenThousandAtSixPercentOverTwelveMonthsRowByRow) {
   EXPECT_EQ(result->totalInterest, 325.00);
   EXPECT_EQ(result->totalPayment, 10325.00);
   expectRows(result->schedule, {
-                                  {1, 883.33, 833.33, 50.00, 9166.67},
-                                  {2, 879.16, 833.33, 45.83, 8333.34},
-                                  {3, 875.00, 833.33, 41.67, 7500.01},
-                                  {4, 870.83, 833.33, 37.50, 6666.68},
-                                  {5, 866.66, 833.33, 33.33, 5833.35},
-                                  {6, 862.50, 833.33, 29.17, 5000.02},
-                                  {7, 858.33, 833.33, 25.00, 4166.69},
-                                  {8, 854.16, 833.33, 20.83, 3333.36},
-                                  {9, 850.00, 833.33, 16.67, 2500.03},
-                                  {10, 845.83, 833.33, 12.50, 1666.70},
-                                  {11, 841.66, 833.33, 8.33, 833.37},
-                                  {12, 837.54, 833.37, 4.17, 0.00},
-                              });
+                                   {1, 883.33, 833.33, 50.00, 9166.67},
+                                   {2, 879.16, 833.33, 45.83, 8333.34},
+                                   {3, 875.00, 833.33, 41.67, 7500.01},
+                                   {4, 870.83, 833.33, 37.50, 6666.68},
+                                   {5, 866.66, 833.33, 33.33, 5833.35},
+                                   {6, 862.50, 833.33, 29.17, 5000.02},
+                                   {7, 858.33, 833.33, 25.00, 4166.69},
+                                   {8, 854.16, 833.33, 20.83, 3333.36},
+                                   {9, 850.00, 833.33, 16.67, 2500.03},
+                                   {10, 845.83, 833.33, 12.50, 1666.70},
+                                   {11, 841.66, 833.33, 8.33, 833.37},
+                                   {12, 837.54, 833.37, 4.17, 0.00},
+                               });
 }
 
 TEST(EqualPaymentSchedule, AtZeroRateTheLastMonthTakesTheRoundingRemainder) {
@@ -112,10 +131,10 @@ TEST(EqualPaymentSchedule, AtZeroRateTheLastMonthTakesTheRoundingRemainder) {
   EXPECT_EQ(result->totalInterest, 0);
   EXPECT_EQ(result->totalPayment, 100000);
   expectRows(result->schedule, {
-                                  {1, 33333.33, 33333.33, 0, 66666.67},
-                                  {2, 33333.33, 33333.33, 0, 33333.34},
-                                  {3, 33333.34, 33333.34, 0, 0},
-                              });
+                                   {1, 33333.33, 33333.33, 0, 66666.67},
+                                   {2, 33333.33, 33333.33, 0, 33333.34},
+                                   {3, 33333.34, 33333.34, 0, 0},
+                               });
 }
 
 TEST(LoanSchedules, OneMonthRepaysTheRoundedPrincipalWithOneMonthsInterest) {
@@ -152,10 +171,8 @@ TEST(LoanSchedules, ABalanceRepaidBeforeTheLastMonthLeavesTheLaterRowsAtZero) {
     const Result<LoanPlan> result = schedule("1", "0", "150");
     ASSERT_TRUE(result.ok());
     ASSERT_EQ(result->schedule.size(), 150u);
-    expectRows({result->schedule[98], result->schedule[99], result->schedule[100],
-                result->schedule[149]},
-               {{99, 0.01, 0.01, 0, 0.01}, {100, 0.01, 0.01, 0, 0}, {101, 0, 0, 0, 0},
-                {150, 0, 0, 0, 0}});
+    expectRows({result->schedule[98], result->schedule[99], result->schedule[100], result->schedule[149]},
+               {{99, 0.01, 0.01, 0, 0.01}, {100, 0.01, 0.01, 0, 0}, {101, 0, 0, 0, 0}, {150, 0, 0, 0, 0}});
     EXPECT_EQ(result->totalPayment, 1.00);
     EXPECT_EQ(result->totalInterest, 0);
   }
@@ -168,11 +185,10 @@ TEST(EqualPaymentSchedule, TheSettlingMonthPaysOnlyWhatIsOwedWithItsInterest) {
   const Result<LoanPlan> result = equalPaymentSchedule("10", "60", "60");
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(result->monthlyPayment, 0.53);
-  expectRows({result->schedule.begin() + 56, result->schedule.end()},
-             {{57, 0.53, 0.46, 0.07, 0.94},
-              {58, 0.53, 0.48, 0.05, 0.46},
-              {59, 0.48, 0.46, 0.02, 0},
-              {60, 0, 0, 0, 0}});
+  expectRows({result->schedule.begin() + 56, result->schedule.end()}, {{57, 0.53, 0.46, 0.07, 0.94},
+                                                                       {58, 0.53, 0.48, 0.05, 0.46},
+                                                                       {59, 0.48, 0.46, 0.02, 0},
+                                                                       {60, 0, 0, 0, 0}});
   EXPECT_EQ(result->totalPayment, 31.22);
   EXPECT_EQ(result->totalInterest, 21.22);
 }
@@ -208,16 +224,11 @@ TEST(LoanSchedules, ReportTheFirstBadInputInOrder) {
     const char* months;
     const char* error;
   } cases[] = {
-      {"0", "5", "12", "invalidPrincipal"},
-      {"-100", "5", "12", "invalidPrincipal"},
-      {"(100)", "5", "12", "invalidPrincipal"},
-      {"abc", "bad", "bad", "invalidPrincipal"},
-      {"", "5", "12", "invalidPrincipal"},
-      {"100", "-5", "12", "invalidRate"},
-      {"100", "%", "0", "invalidRate"},
-      {"100", "5", "0", "invalidMonths"},
-      {"100", "5", "", "invalidMonths"},
-      {"100", "5", "months", "invalidMonths"},
+      {"0", "5", "12", "invalidPrincipal"},     {"-100", "5", "12", "invalidPrincipal"},
+      {"(100)", "5", "12", "invalidPrincipal"}, {"abc", "bad", "bad", "invalidPrincipal"},
+      {"", "5", "12", "invalidPrincipal"},      {"100", "-5", "12", "invalidRate"},
+      {"100", "%", "0", "invalidRate"},         {"100", "5", "0", "invalidMonths"},
+      {"100", "5", "", "invalidMonths"},        {"100", "5", "months", "invalidMonths"},
       {"100", "5", "1201", "invalidMonths"},
   };
   for (const auto& c : cases) {

@@ -38,8 +38,8 @@ TEST(IitRateTable, EachQuickDeductionMatchesTheTaxAtTheBracketsLowerBound) {
 }
 
 TEST(IitRateTable, AgreesWithTheSliceBySliceTaxAcrossTheTable) {
-  for (double amount : {1.0, 36000.0, 50000.5, 144000.0, 299999.99, 420000.01, 700000.0,
-                        960000.0, 2000000.0}) {
+  for (double amount :
+       {1.0, 36000.0, 50000.5, 144000.0, 299999.99, 420000.01, 700000.0, 960000.0, 2000000.0}) {
     SCOPED_TRACE(amount);
     EXPECT_EQ(taxOnCumulative(amount), roundTo(progressiveTax(amount), 2));
   }
@@ -53,11 +53,10 @@ struct BracketCase {
 
 TEST(TaxOnCumulative, PutsABoundInTheLowerBracket) {
   const BracketCase cases[] = {
-      {-500, 0.03, 0},         {0, 0.03, 0},
-      {36000, 0.03, 1080},     {36000.01, 0.10, 1080},
-      {72000, 0.10, 4680},     {144000, 0.10, 11880},
-      {144000.01, 0.20, 11880}, {960000, 0.35, 250080},
-      {960000.01, 0.45, 250080}, {1140000, 0.45, 331080},
+      {-500, 0.03, 0},          {0, 0.03, 0},           {36000, 0.03, 1080},
+      {36000.01, 0.10, 1080},   {72000, 0.10, 4680},    {144000, 0.10, 11880},
+      {144000.01, 0.20, 11880}, {960000, 0.35, 250080}, {960000.01, 0.45, 250080},
+      {1140000, 0.45, 331080},
   };
   for (const BracketCase& c : cases) {
     SCOPED_TRACE(c.taxable);

@@ -95,7 +95,8 @@ TEST(LaborIncomeTax, TakesOnlyAPaymentAboveZeroOfAKnownKind) {
 }
 
 TEST(LaborIncomeBatch, GivesEveryPastedLineItsRowInOrder) {
-  const std::vector<LaborIncomeBatchRow> rows = laborIncomeBatch(IncomeKind::labor, " 5000\r\n\r\nabc\n张三\t800\n30,000 \n");
+  const std::vector<LaborIncomeBatchRow> rows =
+      laborIncomeBatch(IncomeKind::labor, " 5000\r\n\r\nabc\n张三\t800\n30,000 \n");
   ASSERT_EQ(rows.size(), 6u);
   const char* inputs[] = {"5000", "", "abc", "张三\t800", "30,000", ""};
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -112,8 +113,9 @@ TEST(LaborIncomeBatch, GivesEveryPastedLineItsRowInOrder) {
 }
 
 TEST(LaborIncomeBatchTsv, WritesOneLinePerPastedLineUnderTheHeader) {
-  const std::string tsv = laborIncomeBatchTsv(laborIncomeBatch(IncomeKind::author, "5000\n\n x \n62500.01"),
-                                              [](ErrorCode code) { return "!" + std::string(errorCodeName(code)); });
+  const std::string tsv =
+      laborIncomeBatchTsv(laborIncomeBatch(IncomeKind::author, "5000\n\n x \n62500.01"),
+                          [](ErrorCode code) { return "!" + std::string(errorCodeName(code)); });
   EXPECT_EQ(tsv,
             "输入\t应纳税所得额\t税率\t速算扣除数\t应扣税额\t税后收入\n"
             "5000\t2800.00\t20%\t0.00\t560.00\t4440.00\n"

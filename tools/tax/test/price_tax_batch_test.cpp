@@ -189,8 +189,8 @@ TEST(SplitPriceTaxBatch, InPiecesGivesTheRowsOfTheWholeColumn) {
     SCOPED_TRACE("pieces of " + std::to_string(piece));
     std::vector<PriceTaxBatchRow> joined;
     for (std::size_t first = 0; first < rowCount; first += piece) {
-      const auto rows = splitPriceTaxLines(std::span(lines).subspan(first, std::min(piece, rowCount - first)), 0.13,
-                                           TaxMode::inclusive);
+      const auto rows = splitPriceTaxLines(std::span(lines).subspan(first, std::min(piece, rowCount - first)),
+                                           0.13, TaxMode::inclusive);
       joined.insert(joined.end(), rows.begin(), rows.end());
     }
     ASSERT_EQ(joined.size(), whole.size());
@@ -211,11 +211,13 @@ TEST(PriceTaxBatchCells, HoldEveryFieldOfARowAndGiveTheSameCopy) {
       splitPriceTaxBatch("1130\n\n2000\t13%\nabc\n1000,150\n1,x", 0.13, TaxMode::inclusive);
   const std::string cells = priceTaxBatchCells(rows);
   // A row of seven cells, an empty row of seven empty cells.
-  EXPECT_TRUE(cells.starts_with("1130\n\n1000.00\n130.00\n1130.00\n13%\n\n"
-                                "\n\n\n\n\n\n\n"
-                                "2000\t13%\n\n"))
+  EXPECT_TRUE(
+      cells.starts_with("1130\n\n1000.00\n130.00\n1130.00\n13%\n\n"
+                        "\n\n\n\n\n\n\n"
+                        "2000\t13%\n\n"))
       << cells;
-  EXPECT_EQ(std::count(cells.begin(), cells.end(), '\n'), static_cast<long>(rows.size() * priceTaxBatchCellsPerRow));
+  EXPECT_EQ(std::count(cells.begin(), cells.end(), '\n'),
+            static_cast<long>(rows.size() * priceTaxBatchCellsPerRow));
   // An unfinished row, as a damaged text would end, is left out.
   const std::vector<PriceTaxBatchRow> back = priceTaxBatchRowsFromCells(cells + "9\n\n");
   ASSERT_EQ(back.size(), rows.size());

@@ -65,9 +65,9 @@ struct RateTextCase {
 
 TEST(SplitPriceTax, ReadsARateTextAndWritesItAsAPercentage) {
   const RateTextCase cases[] = {
-      {"13", "13%", 0.13},       {"13\uFF05", "13%", 0.13},      {"0.13", "13%", 0.13},
-      {"6.5", "6.5%", 0.065},    {"13.5%", "13.5%", 0.135},      {"0.1234567", "12.3457%", 0.123457},
-      {"1", "100%", 1},          {"100", "100%", 1},             {"150", "150%", 1.5},
+      {"13", "13%", 0.13},    {"13\uFF05", "13%", 0.13}, {"0.13", "13%", 0.13},
+      {"6.5", "6.5%", 0.065}, {"13.5%", "13.5%", 0.135}, {"0.1234567", "12.3457%", 0.123457},
+      {"1", "100%", 1},       {"100", "100%", 1},        {"150", "150%", 1.5},
       {"0", "0%", 0},
   };
   for (const RateTextCase& c : cases) {
@@ -93,8 +93,8 @@ TEST(SplitPriceTax, ReportsAnUnreadableAmountBeforeAnUnreadableRate) {
 }
 
 TEST(SplitPriceTax, RejectsANumericRateNoTypedRateCouldGive) {
-  for (double rate : {-1.0, -0.01, std::numeric_limits<double>::infinity(),
-                      std::numeric_limits<double>::quiet_NaN()}) {
+  for (double rate :
+       {-1.0, -0.01, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(rate);
     const Result<PriceTaxSplit> split = splitPriceTax("1000", rate);
     EXPECT_EQ(errorOf(split), "invalidRate");

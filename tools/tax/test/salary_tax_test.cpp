@@ -67,18 +67,12 @@ struct FailureCase {
 
 TEST(ComputeSalaryTax, NamesTheFirstFieldItCannotRead) {
   const FailureCase cases[] = {
-      {{"", "15000", "", ""}, "invalidMonth"},
-      {{"0", "15000", "", ""}, "invalidMonth"},
-      {{"13", "15000", "", ""}, "invalidMonth"},
-      {{"-1", "15000", "", ""}, "invalidMonth"},
-      {{"abc", "abc", "abc", "abc"}, "invalidMonth"},
-      {{"1", "", "", ""}, "invalidGross"},
-      {{"1", "-1", "", ""}, "invalidGross"},
-      {{"1", "(100)", "", ""}, "invalidGross"},
-      {{"1", "abc", "abc", "abc"}, "invalidGross"},
-      {{"1", "15000", "   ", ""}, "invalidSocial"},
-      {{"1", "15000", "-5", "abc"}, "invalidSocial"},
-      {{"1", "15000", "2000", "abc"}, "invalidAdditional"},
+      {{"", "15000", "", ""}, "invalidMonth"},        {{"0", "15000", "", ""}, "invalidMonth"},
+      {{"13", "15000", "", ""}, "invalidMonth"},      {{"-1", "15000", "", ""}, "invalidMonth"},
+      {{"abc", "abc", "abc", "abc"}, "invalidMonth"}, {{"1", "", "", ""}, "invalidGross"},
+      {{"1", "-1", "", ""}, "invalidGross"},          {{"1", "(100)", "", ""}, "invalidGross"},
+      {{"1", "abc", "abc", "abc"}, "invalidGross"},   {{"1", "15000", "   ", ""}, "invalidSocial"},
+      {{"1", "15000", "-5", "abc"}, "invalidSocial"}, {{"1", "15000", "2000", "abc"}, "invalidAdditional"},
       {{"1", "15000", "", " "}, "invalidAdditional"},
   };
   for (const FailureCase& c : cases) {

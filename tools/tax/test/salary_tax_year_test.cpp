@@ -11,11 +11,8 @@ namespace {
 
 TEST(SalaryTaxYear, GivesEachMonthAsTheSingleMonthCalculationDoes) {
   const SalaryTaxYearInput inputs[] = {
-      {"15000", "2000", "2000"},
-      {"30000", "3000.5", ""},
-      {"100000", "", ""},
-      {"4000", "", ""},
-      {"12,345.67", "(0)", "1000"},
+      {"15000", "2000", "2000"}, {"30000", "3000.5", ""},      {"100000", "", ""},
+      {"4000", "", ""},          {"12,345.67", "(0)", "1000"},
   };
   for (const SalaryTaxYearInput& input : inputs) {
     SCOPED_TRACE(input.gross);
@@ -24,7 +21,8 @@ TEST(SalaryTaxYear, GivesEachMonthAsTheSingleMonthCalculationDoes) {
     double lastCumulativeTax = 0;
     for (int month = 1; month <= 12; ++month) {
       const std::string monthText = std::to_string(month);
-      const Result<SalaryTax> single = computeSalaryTax({monthText, input.gross, input.social, input.additional});
+      const Result<SalaryTax> single =
+          computeSalaryTax({monthText, input.gross, input.social, input.additional});
       ASSERT_TRUE(single.ok()) << errorOf(single);
       const SalaryTax& fromYear = year->months[static_cast<std::size_t>(month - 1)];
       EXPECT_EQ(fromYear.cumulativeTaxable, single->cumulativeTaxable) << month;

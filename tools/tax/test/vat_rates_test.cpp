@@ -41,8 +41,8 @@ TEST(ParseTaxRate, ReadsPercentagesAndFractions) {
 }
 
 TEST(ParseTaxRate, RejectsNegativeUnreadableAndInfiniteRates) {
-  for (const char* text : {"", "   ", "-5", "-5%", "abc", "%", "\uFF05", "Infinity", "Infinity%",
-                           "1e308", "1e308%"}) {
+  for (const char* text :
+       {"", "   ", "-5", "-5%", "abc", "%", "\uFF05", "Infinity", "Infinity%", "1e308", "1e308%"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parseTaxRate(text).has_value());
   }

@@ -84,18 +84,20 @@ TEST(ValidateBankCard, ReportsTheFirstFailureInOrder) {
   const Case cases[] = {
       {"", "empty"},
       {" - \u3000-\t", "empty"},
-      {"00000000000", "format"},                       // 11 digits
-      {"00000000000000000000", "format"},              // 20 digits
+      {"00000000000", "format"},           // 11 digits
+      {"00000000000000000000", "format"},  // 20 digits
       {"1234abcd90123452", "format"},
-      {"1234\u22125678\u22129012\u22123452", "format"},   // minus signs are not hyphens
+      {"1234\u22125678\u22129012\u22123452", "format"},    // minus signs are not hyphens
       {"\uFF11\uFF12\uFF13\uFF14567890123452", "format"},  // full-width digits
       {"+1234567890123452", "format"},
-      {"1234567890123452\xFF", "format"},              // a stray byte
-      {"12345678\xE3\x80" "90123452", "format"},       // a cut U+3000
-      {"0000 0000 0000 0000", "repeatedDigit"},         // passes Luhn
+      {"1234567890123452\xFF", "format"},  // a stray byte
+      {"12345678\xE3\x80"
+       "90123452",
+       "format"},                                // a cut U+3000
+      {"0000 0000 0000 0000", "repeatedDigit"},  // passes Luhn
       {"000000000000", "repeatedDigit"},
       {"5555555555555555555", "repeatedDigit"},
-      {"99999999999999999", "repeatedDigit"},          // fails Luhn too: the first failure counts
+      {"99999999999999999", "repeatedDigit"},  // fails Luhn too: the first failure counts
       {"0000 0000 0000 00", "repeatedDigit"},
       {"1234567890123453", "luhn"},
       {"1234 5678 9012 3453", "luhn"},

@@ -17,7 +17,7 @@ struct ValidCase {
   const char* authority;
   const char* category;  // "" for none
   const char* division;
-  const char* region;    // "" for none
+  const char* region;  // "" for none
   const char* organization;
   bool organizationCheckHolds;
 };
@@ -40,8 +40,8 @@ TEST(ValidateCreditCode, ReadsTheAuthorityCategoryRegionAndOrganisationCode) {
        "valCreditNational", "40000411-5", true},
       {"Y1330106MA27WX9A0K", "Y1330106MA27WX9A0K", "valCreditAuthorityY", "", "330106", "valProvinceZhejiang",
        "MA27WX9A-0", true},
-      {"81320583MA1N0R0B3D", "81320583MA1N0R0B3D", "valCreditAuthorityOther", "", "320583", "valProvinceJiangsu",
-       "MA1N0R0B-3", true},
+      {"81320583MA1N0R0B3D", "81320583MA1N0R0B3D", "valCreditAuthorityOther", "", "320583",
+       "valProvinceJiangsu", "MA1N0R0B-3", true},
       // Characters 3-4 that name no region.
       {"91990000123456788C", "91990000123456788C", "valCreditAuthority9", "valCreditCategory91", "990000", "",
        "12345678-8", true},
@@ -49,10 +49,10 @@ TEST(ValidateCreditCode, ReadsTheAuthorityCategoryRegionAndOrganisationCode) {
       {"91110108710921460K", "91110108710921460K", "valCreditAuthority9", "valCreditCategory91", "110108",
        "valProvinceBeijing", "71092146-0", false},
       // As typed or pasted: lower case, spaces, hyphens of every kind, a tab.
-      {" 9135 0100-m000 100y 43\t", "91350100M000100Y43", "valCreditAuthority9", "valCreditCategory91", "350100",
-       "valProvinceFujian", "M000100Y-4", true},
-      {"91350100\u2010M000100Y\u2011-4\uFF0D3", "91350100M000100Y43", "valCreditAuthority9", "valCreditCategory91",
+      {" 9135 0100-m000 100y 43\t", "91350100M000100Y43", "valCreditAuthority9", "valCreditCategory91",
        "350100", "valProvinceFujian", "M000100Y-4", true},
+      {"91350100\u2010M000100Y\u2011-4\uFF0D3", "91350100M000100Y43", "valCreditAuthority9",
+       "valCreditCategory91", "350100", "valProvinceFujian", "M000100Y-4", true},
   };
   for (const ValidCase& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -125,10 +125,7 @@ TEST(CreditCodeWeights, AreThreeToThePowerOfThePositionModThirtyOne) {
 TEST(OrganizationCodeCheckChar, GivesADigitOrXFromTheFirstEightCharacters) {
   const std::pair<const char*, char> cases[] = {
       {"D2143569", 'X'},  // GB 11714's example
-      {"M000100Y", '4'},
-      {"00000000", '0'},
-      {"00000001", '9'},
-      {"A0000000", '3'},
+      {"M000100Y", '4'}, {"00000000", '0'}, {"00000001", '9'}, {"A0000000", '3'},
   };
   for (const auto& [body, check] : cases) EXPECT_EQ(organizationCodeCheckChar(body), check) << body;
   EXPECT_EQ(organizationCodeCheckChar("1234567a"), std::nullopt);

@@ -82,10 +82,14 @@ TEST(ValidateIdCard, ReadsRegionBirthAndGenderOfValidNumbers) {
       {"00000019991231002x", "00000019991231002X", "000000", "1999-12-31", "female"},
       {"000000 19991231 002x", "00000019991231002X", "000000", "1999-12-31", "female"},
       {"\t 000000\u00A019991231\u3000002X\u2028\n", "00000019991231002X", "000000", "1999-12-31", "female"},
-      {withCheckChar("11010519000101000"), withCheckChar("11010519000101000"), "110105", "1900-01-01", "female"},
-      {withCheckChar("44030421001231999"), withCheckChar("44030421001231999"), "440304", "2100-12-31", "male"},
-      {withCheckChar("32010220000229010"), withCheckChar("32010220000229010"), "320102", "2000-02-29", "female"},
-      {withCheckChar("32010220240229997"), withCheckChar("32010220240229997"), "320102", "2024-02-29", "male"},
+      {withCheckChar("11010519000101000"), withCheckChar("11010519000101000"), "110105", "1900-01-01",
+       "female"},
+      {withCheckChar("44030421001231999"), withCheckChar("44030421001231999"), "440304", "2100-12-31",
+       "male"},
+      {withCheckChar("32010220000229010"), withCheckChar("32010220000229010"), "320102", "2000-02-29",
+       "female"},
+      {withCheckChar("32010220240229997"), withCheckChar("32010220240229997"), "320102", "2024-02-29",
+       "male"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -106,16 +110,18 @@ TEST(ValidateIdCard, ReportsTheFirstFailureInOrder) {
   const Case cases[] = {
       {"", "empty"},
       {" \t\u3000\uFEFF ", "empty"},
-      {"110105491231002", "format"},                      // the old 15-digit kind
+      {"110105491231002", "format"},  // the old 15-digit kind
       {"00000019991231002A", "format"},
       {"0000001999123100XX", "format"},
-      {"0000001999123100200", "format"},                  // 19 characters
+      {"0000001999123100200", "format"},  // 19 characters
       {"000000-19991231-002X", "format"},
       {"\uFF10\uFF10\uFF10\uFF10\uFF10\uFF10199912310020", "format"},  // full-width digits
       {"+00000019991231002X", "format"},
-      {std::string("00000019991231002") + "\xFF", "format"},     // a stray byte
-      {std::string("0000001999123100") + "\xE3\x80" "2", "format"},  // a cut U+3000
-      {"00000018991231002A", "format"},                   // layout before birth date
+      {std::string("00000019991231002") + "\xFF", "format"},  // a stray byte
+      {std::string("0000001999123100") + "\xE3\x80"
+                                         "2",
+       "format"},                        // a cut U+3000
+      {"00000018991231002A", "format"},  // layout before birth date
       {withCheckChar("00000018991231002"), "birthDate"},
       {withCheckChar("00000021010101002"), "birthDate"},
       {withCheckChar("00000020001301002"), "birthDate"},
@@ -126,7 +132,7 @@ TEST(ValidateIdCard, ReportsTheFirstFailureInOrder) {
       {withCheckChar("00000019000229002"), "birthDate"},
       {withCheckChar("00000021000229002"), "birthDate"},
       {withCheckChar("00000020230229002"), "birthDate"},
-      {"000000189912310020", "birthDate"},                // birth date before check character
+      {"000000189912310020", "birthDate"},  // birth date before check character
       {"000000199912310020", "checksum"},
       {"000000200001010010", "checksum"},
   };
@@ -191,11 +197,11 @@ TEST(IsValidBirthDate, KeepsTheYearRangeAndTheGregorianMonthLengths) {
     bool valid;
   };
   const Case cases[] = {
-      {1900, 1, 1, true},    {1899, 12, 31, false}, {2100, 12, 31, true}, {2101, 1, 1, false},
-      {2000, 2, 29, true},   {2024, 2, 29, true},   {2023, 2, 29, false}, {1900, 2, 29, false},
-      {2100, 2, 29, false},  {2000, 2, 30, false},  {2001, 4, 30, true},  {2001, 4, 31, false},
-      {2001, 12, 31, true},  {2001, 13, 1, false},  {2001, 0, 1, false},  {2001, 1, 0, false},
-      {2001, 1, 32, false},  {-2000, 1, 1, false},
+      {1900, 1, 1, true},   {1899, 12, 31, false}, {2100, 12, 31, true}, {2101, 1, 1, false},
+      {2000, 2, 29, true},  {2024, 2, 29, true},   {2023, 2, 29, false}, {1900, 2, 29, false},
+      {2100, 2, 29, false}, {2000, 2, 30, false},  {2001, 4, 30, true},  {2001, 4, 31, false},
+      {2001, 12, 31, true}, {2001, 13, 1, false},  {2001, 0, 1, false},  {2001, 1, 0, false},
+      {2001, 1, 32, false}, {-2000, 1, 1, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(isValidBirthDate(c.year, c.month, c.day), c.valid) << c.year << "-" << c.month << "-" << c.day;

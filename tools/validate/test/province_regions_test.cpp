@@ -11,8 +11,8 @@ namespace {
 TEST(ProvinceRegions, HoldTheThirtyFourProvinceLevelCodesOnce) {
   // 11-15, 21-23, 31-37, 41-46, 50-54, 61-65, 71, 81, 82.
   std::set<std::string> expected;
-  for (const auto& [first, last] : {std::pair{11, 15}, {21, 23}, {31, 37}, {41, 46}, {50, 54}, {61, 65},
-                                    {71, 71}, {81, 82}}) {
+  for (const auto& [first, last] :
+       {std::pair{11, 15}, {21, 23}, {31, 37}, {41, 46}, {50, 54}, {61, 65}, {71, 71}, {81, 82}}) {
     for (int code = first; code <= last; ++code) expected.insert(std::to_string(code));
   }
   std::set<std::string> codes;
@@ -27,10 +27,17 @@ TEST(ProvinceRegions, HoldTheThirtyFourProvinceLevelCodesOnce) {
 
 TEST(ProvinceRegionOf, ReadsTheFirstTwoCharactersOnly) {
   const std::pair<const char*, const char*> cases[] = {
-      {"110105", "valProvinceBeijing"}, {"11", "valProvinceBeijing"},    {"820000", "valProvinceMacao"},
-      {"54X", "valProvinceTibet"},      {"610000", "valProvinceShaanxi"}, {"140000", "valProvinceShanxi"},
-      {"100000", ""},                   {"16", ""},                       {"99", ""},
-      {"1", ""},                        {"", ""},
+      {"110105", "valProvinceBeijing"},
+      {"11", "valProvinceBeijing"},
+      {"820000", "valProvinceMacao"},
+      {"54X", "valProvinceTibet"},
+      {"610000", "valProvinceShaanxi"},
+      {"140000", "valProvinceShanxi"},
+      {"100000", ""},
+      {"16", ""},
+      {"99", ""},
+      {"1", ""},
+      {"", ""},
   };
   for (const auto& [division, key] : cases) {
     const ProvinceRegion* region = provinceRegionOf(division);
