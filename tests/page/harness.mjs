@@ -153,6 +153,24 @@ export async function showView(page, viewId) {
   await page.evaluate(async (id) => (await import('/assets/shell/views.js')).ensureToolLoaded(id), viewId);
 }
 
+/**
+ * The texts of the toasts shown, oldest first, which it then takes away. Waits (up to 5 s)
+ * for at least one: Copy's toast comes only when the clipboard's promise has settled.
+ * Polls from node, as a paused page clock would hold the page's own timers.
+ */
+export async function takeToasts(page) {
+  const count = () => page.evaluate(() => document.getElementById('toastStack').children.length);
+  for (let waited = 0; waited < 5000 && (await count()) === 0; waited += 20) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  return page.evaluate(() => {
+    const stack = document.getElementById('toastStack');
+    const texts = [...stack.children].map((toast) => toast.textContent);
+    stack.replaceChildren();
+    return texts;
+  });
+}
+
 // Page events a test may listen to; open() drops their listeners before the next test.
 const TEST_EVENTS = ['console', 'dialog', 'download', 'filechooser', 'popup', 'request', 'requestfailed',
   'requestfinished', 'response', 'framenavigated', 'load', 'domcontentloaded', 'worker'];

@@ -1,7 +1,7 @@
 // The year-end bonus tab of the income tax view in Chromium, through the page's engine.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useApp } from '../../../tests/page/harness.mjs';
+import { takeToasts, useApp } from '../../../tests/page/harness.mjs';
 
 const app = useApp();
 
@@ -37,13 +37,6 @@ const shown = (page) => page.evaluate(() => {
     comparison: compare.hidden ? null : [...rows('iitBonusCompareRows'), document.getElementById('iitBonusVerdict').textContent],
     error: line('iitBonusError'),
   };
-});
-
-const takeToasts = (page) => page.evaluate(() => {
-  const stack = document.getElementById('toastStack');
-  const texts = [...stack.children].map((toast) => toast.textContent);
-  stack.replaceChildren();
-  return texts;
 });
 
 test('a bonus alone shows its rate, quick deduction, tax and net, and the policy\'s end date', async (t) => {

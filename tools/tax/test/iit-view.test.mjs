@@ -1,7 +1,7 @@
 // The salary tax view in Chromium, end to end through the page's engine module.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useApp } from '../../../tests/page/harness.mjs';
+import { takeToasts, useApp } from '../../../tests/page/harness.mjs';
 
 const app = useApp();
 
@@ -175,13 +175,6 @@ const yearTable = (page) => page.evaluate(() => {
 });
 
 // Every toast shown since the last call, then none: the clock is paused, so none leaves by itself.
-const takeToasts = (page) => page.evaluate(() => {
-  const stack = document.getElementById('toastStack');
-  const texts = [...stack.children].map((toast) => toast.textContent);
-  stack.replaceChildren();
-  return texts;
-});
-
 const YEAR_TSV = ['月份\t累计应纳税所得额\t税率\t本月个税\t税后工资',
   '1月\t15000.00\t3%\t450.00\t19550.00', '2月\t30000.00\t3%\t450.00\t19550.00',
   '3月\t45000.00\t10%\t1080.00\t18920.00', '4月\t60000.00\t10%\t1500.00\t18500.00',

@@ -1,7 +1,7 @@
 // The one-off payments tab of the income tax view in Chromium, through the page's engine.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useApp } from '../../../tests/page/harness.mjs';
+import { takeToasts, useApp } from '../../../tests/page/harness.mjs';
 
 const app = useApp();
 
@@ -30,13 +30,6 @@ const shown = (page) => page.evaluate(() => {
 
 const batchTable = (page) => page.evaluate(() => (document.getElementById('iitLaborBatchTable').hidden ? null
   : [...document.querySelectorAll('#iitLaborBatchBody tr')].map((row) => [...row.cells].map((cell) => cell.textContent))));
-
-const takeToasts = (page) => page.evaluate(() => {
-  const stack = document.getElementById('toastStack');
-  const texts = [...stack.children].map((toast) => toast.textContent);
-  stack.replaceChildren();
-  return texts;
-});
 
 const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
 
