@@ -430,10 +430,12 @@ double priceTaxBatchRowCountJs(const PastedColumn& column) {
 }
 
 // Rows [first, first + count) of the column's batch as cells (see price_tax_batch.hpp).
+// Empty lines that end the column open no row, so a piece stops at the last row.
 std::string priceTaxBatchCellsJs(const PastedColumn& column, double first, double count, double defaultRate,
                                  const val& mode) {
-  return tallyfold::priceTaxBatchCells(
-      tallyfold::splitPriceTaxLines(column.lines(first, count), defaultRate, taxModeOf(mode)));
+  const double rows = priceTaxBatchRowCountJs(column);
+  return tallyfold::priceTaxBatchCells(tallyfold::splitPriceTaxLines(
+      column.lines(first, std::min(count, rows - first)), defaultRate, taxModeOf(mode)));
 }
 
 // The batch's cells as the page holds them; a failed row is written with the text

@@ -313,7 +313,8 @@ test('a pasted column gives one table row per line, failures spanning four colum
 test('a spreadsheet column reads by cells, grouped numbers whole, and rates above 100% are marked', async (t) => {
   const page = await openTax(t);
   await page.click('[data-tax-tab="batch"]');
-  await page.fill('#taxBatchInput', '1,130.00\t13%\n\n22,600.00\n¥200\n1000,150');
+  // Ended by a line break, as a spreadsheet's column is: it opens no row.
+  await page.fill('#taxBatchInput', '1,130.00\t13%\n\n22,600.00\n¥200\n1000,150\n');
   await page.click('#taxBatchCalc');
   assert.deepEqual(await batchRows(page), [
     ['1', '1,130.00\t13%', '1000.00', '130.00', '1130.00', '13%'],
