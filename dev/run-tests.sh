@@ -4,8 +4,27 @@
 # engine again and the fuzzers under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Each stage's wall time, printed again at the end: the whole command has to stay
+# within 15 minutes on a quiet 2-core machine, and this shows where they go.
+stage_times=()
+stage_start=$SECONDS
+stage_done() {
+  stage_times+=("$(printf '%-34s %4d s' "$1" $((SECONDS - stage_start)))")
+  stage_start=$SECONDS
+}
+print_stage_times() {
+  echo
+  echo "=== Wall time by stage ==="
+  printf '%s\n' "${stage_times[@]}"
+  printf '%-34s %4d s\n' "whole command" "$SECONDS"
+}
+trap print_stage_times EXIT
+
 bash dev/install-deps.sh --with-tests
+stage_done "packages checked"
 bash dev/build.sh
+stage_done "release build"
 
 # Every suite runs once, two at a time (the page suite and the host, install and package
 # suites overlap; the real-app suite runs alone). Only the real-app suite reruns a failed file (it drives a real
@@ -15,6 +34,7 @@ retry_log=build/Testing/retried-tests.txt
 rm -f "$retry_log"
 status=0
 ctest --preset release || status=$?
+stage_done "release suites (CTest)"
 if [ -s "$retry_log" ]; then
   echo
   echo "=== Real-app test files that needed another run ==="
@@ -29,4 +49,6 @@ fi
 # reports; each fuzzer keeps one core busy, so two run at a time).
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$(nproc)"
+stage_done "sanitized build"
 ctest --preset sanitize
+stage_done "sanitized engine and fuzzers"
