@@ -1,5 +1,28 @@
-// A stand-in for the host's window module, served in place of the real one so page
-// tests can see which window requests the page makes and play the host's part.
+// Stand-ins for the host in page tests: its "host" message handler, and its window
+// module served in place of the real one, so tests can see which requests the page
+// makes and play the host's part.
+
+/**
+ * Installs a "host" message handler that records each message in `window.hostMessages`
+ * and answers as `window.hostAnswers[op]` says: a value, or { reject: message } to refuse.
+ * Runs in the page: hand it to `addInitScript`.
+ */
+export function installFakeHandler() {
+  window.hostMessages = [];
+  window.hostAnswers = {};
+  window.webkit = {
+    messageHandlers: {
+      host: {
+        postMessage(message) {
+          window.hostMessages.push(message);
+          const answer = window.hostAnswers[message?.op];
+          return answer?.reject ? Promise.reject(new Error(answer.reject)) : Promise.resolve(answer ?? null);
+        },
+      },
+    },
+  };
+}
+
 const fakeHostWindowModule = `
 const calls = [];
 const backgrounds = [];

@@ -3,26 +3,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { useApp } from '../../tests/page/harness.mjs';
+import { installFakeHandler } from './fake-host.mjs';
 
 const app = useApp();
-
-// A handler that records each message and answers as `window.hostAnswers` says:
-// a value, or { reject: message } to refuse.
-function installFakeHandler() {
-  window.hostMessages = [];
-  window.hostAnswers = {};
-  window.webkit = {
-    messageHandlers: {
-      host: {
-        postMessage(message) {
-          window.hostMessages.push(message);
-          const answer = window.hostAnswers[message?.op];
-          return answer?.reject ? Promise.reject(new Error(answer.reject)) : Promise.resolve(answer ?? null);
-        },
-      },
-    },
-  };
-}
 
 async function openBlank(t, { withHost }) {
   const context = await app.newContext(t, { viewport: { width: 800, height: 600 } });

@@ -4,26 +4,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { showView, useApp } from '../../tests/page/harness.mjs';
+import { installFakeHandler } from './fake-host.mjs';
 
 const app = useApp();
-
-// A handler that records each message and answers as `window.hostAnswers[op]` says:
-// a value, or { reject: message } to refuse.
-function installFakeHandler() {
-  window.hostMessages = [];
-  window.hostAnswers = {};
-  window.webkit = {
-    messageHandlers: {
-      host: {
-        postMessage(message) {
-          window.hostMessages.push(message);
-          const answer = window.hostAnswers[message?.op];
-          return answer?.reject ? Promise.reject(new Error(answer.reject)) : Promise.resolve(answer ?? null);
-        },
-      },
-    },
-  };
-}
 
 async function openLoan(t, { withHost = true } = {}) {
   const page = await app.open(t, {
