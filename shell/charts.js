@@ -173,6 +173,39 @@ function axes(svg, box, topText, axisLabels, xOf) {
   svg.append(grid, text);
 }
 
+/** The plot's width divided into `count` equal slots (one at least). */
+function slotWidth(box, count) {
+  return (box.width - box.left - box.right) / Math.max(count, 1);
+}
+
+/**
+ * The set-up of a chart over a value axis (bars, a line): the frame as wide as its
+ * container, the axis topped by the largest item's value (labelled with its text) and
+ * each item's `axisLabel` under the x that `positions(box)` gives it. Returns the frame,
+ * the box, the scale from values to viewBox units and the items' x.
+ */
+function valueAxisChart(container, { kind, title, summary, items, valueOf, topTextOf, positions }) {
+  const values = items.map(valueOf);
+  const top1 = items.length ? largest(values) : 0;
+  const topText = items.length ? topTextOf(items[top1]) : '0';
+  const box = wideBox(container, topText);
+  const { width, height, top, bottom } = box;
+  const frame = chartFrame(container, { kind, title, summary, labels: items.map((item) => item.label), width, height });
+  const scale = items.length && values[top1] > 0 ? (height - top - bottom) / values[top1] : 0;
+  const xOf = positions(box);
+  axes(frame.svg, box, topText, items.map((item) => item.axisLabel), xOf);
+  return { frame, box, scale, xOf };
+}
+
+/** Adds the marks (focusable, with their tooltips) over what is drawn, and the legend. */
+function finishChart(container, frame, marks, legendEntries) {
+  const layer = svgElement('g', { class: 'chart-marks' });
+  layer.append(...marks);
+  frame.svg.append(layer);
+  bindMarks(frame, marks);
+  container.append(legend(legendEntries));
+}
+
 /**
  * Stacked bars, one per group (a year), each stacking its series from the bottom:
  * stackedBarChart(container, {
@@ -183,17 +216,16 @@ function axes(svg, box, topText, axisLabels, xOf) {
  * `total` is the bar's height (the engine's sum, not added up here).
  */
 export function stackedBarChart(container, { title, summary, series, bars }) {
-  const totals = bars.map((bar) => bar.total);
-  const top1 = bars.length ? largest(totals) : 0;
-  const topText = bars.length ? bars[top1].totalText : '0';
-  const box = wideBox(container, topText);
-  const { width, height, left, right, top, bottom } = box;
-  const frame = chartFrame(container, { kind: 'bars', title, summary, labels: bars.map((bar) => bar.label), width, height });
-  const scale = bars.length && totals[top1] > 0 ? (height - top - bottom) / totals[top1] : 0;
-  const slot = (width - left - right) / Math.max(bars.length, 1);
+  const { frame, box, scale, xOf } = valueAxisChart(container, {
+    kind: 'bars', title, summary, items: bars, valueOf: (bar) => bar.total, topTextOf: (bar) => bar.totalText,
+    positions: (plot) => {
+      const slot = slotWidth(plot, bars.length);
+      return (index) => plot.left + slot * index + slot / 2;
+    },
+  });
+  const { height, left, top, bottom } = box;
+  const slot = slotWidth(box, bars.length);
   const barWidth = Math.max(slot * 0.64, 1);
-  const xOf = (index) => left + slot * index + slot / 2;
-  axes(frame.svg, box, topText, bars.map((bar) => bar.axisLabel), xOf);
 
   const marks = bars.map((bar, index) => {
     const group = mark(bar.label);
@@ -212,11 +244,7 @@ export function stackedBarChart(container, { title, summary, series, bars }) {
     });
     return group;
   });
-  const layer = svgElement('g', { class: 'chart-marks' });
-  layer.append(...marks);
-  frame.svg.append(layer);
-  bindMarks(frame, marks);
-  container.append(legend(series.map((text, part) => ({ series: part, text }))));
+  finishChart(container, frame, marks, series.map((text, part) => ({ series: part, text })));
 }
 
 // A ring slice from angle `from` to `to` (radians, clockwise from 12 o'clock).
@@ -262,16 +290,13 @@ export function ringChart(container, { title, summary, total, centre = [], slice
     marks.push(group);
     from += sweep;
   });
-  const layer = svgElement('g', { class: 'chart-marks' });
-  layer.append(...marks);
+  finishChart(container, frame, marks, slices.map((slice, index) => ({ series: index, text: slice.legend })));
   const middle = svgElement('g', { class: 'chart-centre', 'aria-hidden': 'true' });
   centre.forEach((line, index) => {
     const y = size / 2 + (index - (centre.length - 1) / 2) * 20 + 5;
     middle.append(svgElement('text', { x: size / 2, y: at(y), 'text-anchor': 'middle', class: index ? 'chart-strong' : '' }, line));
   });
-  frame.svg.append(layer, middle);
-  bindMarks(frame, marks);
-  container.append(legend(slices.map((slice, index) => ({ series: index, text: slice.legend }))));
+  frame.svg.append(middle);
 }
 
 /**
@@ -282,17 +307,15 @@ export function ringChart(container, { title, summary, total, centre = [], slice
  * }).
  */
 export function lineChart(container, { title, summary, legend: legendText, points }) {
-  const values = points.map((point) => point.value);
-  const top1 = points.length ? largest(values) : 0;
-  const topText = points.length ? points[top1].text : '0';
-  const box = wideBox(container, topText);
-  const { width, height, left, right, top, bottom } = box;
-  const frame = chartFrame(container, { kind: 'line', title, summary, labels: points.map((point) => point.label), width, height });
-  const scale = points.length && values[top1] > 0 ? (height - top - bottom) / values[top1] : 0;
-  const span = width - left - right;
-  const xOf = (index) => (points.length > 1 ? left + (span * index) / (points.length - 1) : left + span / 2);
+  const { frame, box, scale, xOf } = valueAxisChart(container, {
+    kind: 'line', title, summary, items: points, valueOf: (point) => point.value, topTextOf: (point) => point.text,
+    positions: (plot) => {
+      const span = plot.width - plot.left - plot.right;
+      return (index) => (points.length > 1 ? plot.left + (span * index) / (points.length - 1) : plot.left + span / 2);
+    },
+  });
+  const { height, bottom } = box;
   const yOf = (value) => height - bottom - Math.max(value, 0) * scale;
-  axes(frame.svg, box, topText, points.map((point) => point.axisLabel), xOf);
 
   if (points.length) {
     const line = points.map((point, index) => `${index ? 'L' : 'M'} ${at(xOf(index))} ${at(yOf(point.value))}`).join(' ');
@@ -316,11 +339,7 @@ export function lineChart(container, { title, summary, legend: legendText, point
     );
     return group;
   });
-  const layer = svgElement('g', { class: 'chart-marks' });
-  layer.append(...marks);
-  frame.svg.append(layer);
-  bindMarks(frame, marks);
-  container.append(legend([{ series: 0, text: legendText }]));
+  finishChart(container, frame, marks, [{ series: 0, text: legendText }]);
 }
 
 /** Empties a chart's container, as when its result is dropped. */
