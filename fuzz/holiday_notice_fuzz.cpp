@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
     for (const tallyfold::NoticeLineWarning& warning : import.notice.warnings) {
-      require(tallyfold::weekdayFromDays(tallyfold::daysFromCivil(warning.day)) != warning.writtenWeekday,
+      require(tallyfold::weekdayFromDays(tallyfold::daysFromCivil(warning.day)) == warning.weekday &&
+                  warning.weekday != warning.writtenWeekday,
               "a weekday warning names a day whose weekday is not the written one");
     }
   } else {

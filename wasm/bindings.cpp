@@ -140,8 +140,7 @@ std::vector<Row> rowsArgument(const val& rows, RowOf rowOf) {
 // The property names of the records made many at a time (batch rows, calendar days),
 // each made once: a key given as C text would be decoded again on every set.
 struct PropertyKeys {
-  val line{"line"}, input{"input"}, output{"output"}, error{"error"};
-  val excl{"excl"}, tax{"tax"}, incl{"incl"}, rateText{"rateText"}, rateWarning{"rateWarning"};
+  val line{"line"}, input{"input"}, error{"error"};
   val year{"year"}, month{"month"}, day{"day"}, inMonth{"inMonth"}, solarLabel{"solarLabel"};
   val weekIndex{"weekIndex"}, weekName{"weekName"}, isWeekend{"isWeekend"};
   val lunarYear{"lunarYear"}, lunarMonth{"lunarMonth"}, lunarDay{"lunarDay"}, isLeap{"isLeap"};
@@ -547,27 +546,23 @@ val laborIncomeTaxJs(const val& kind, const val& text) {
 // from `messageOf(code)` (the code itself when it is not a function). An unknown kind
 // fails as laborIncomeTax does.
 val laborIncomeBatchJs(const val& kind, const val& text, const val& messageOf) {
-  const std::optional<tallyfold::IncomeKind> known = tallyfold::incomeKindFromText(textArgument(kind));
-  if (!known) return failureJs(ErrorCode::invalidIncomeKind);
-  const std::vector<tallyfold::LaborIncomeBatchRow> rows =
-      tallyfold::laborIncomeBatch(*known, textArgument(text));
   const PropertyKeys& keys = ::keys();
-  val out = val::object();
-  out.set("ok", true);
-  out.set("rows", arrayJs(rows, [&](const tallyfold::LaborIncomeBatchRow& row) {
-            val rowOut = val::object();
-            rowOut.set(keys.line, row.line);
-            rowOut.set(keys.input, row.input);
-            if (!row.result) return rowOut;
-            if (*row.result) {
-              setLaborIncomeTax(rowOut, row.result->value());
-            } else {
-              rowOut.set(keys.error, errorCodeJs(row.result->error()));
-            }
-            return rowOut;
-          }));
-  out.set("tsv", tallyfold::laborIncomeBatchTsv(rows, messageFunction(messageOf)));
-  return out;
+  return resultJs(tallyfold::laborIncomeBatch(std::string_view(textArgument(kind)), textArgument(text)),
+                  [&](val& out, const std::vector<tallyfold::LaborIncomeBatchRow>& rows) {
+                    out.set("rows", arrayJs(rows, [&](const tallyfold::LaborIncomeBatchRow& row) {
+                              val rowOut = val::object();
+                              rowOut.set(keys.line, row.line);
+                              rowOut.set(keys.input, row.input);
+                              if (!row.result) return rowOut;
+                              if (*row.result) {
+                                setLaborIncomeTax(rowOut, row.result->value());
+                              } else {
+                                rowOut.set(keys.error, errorCodeJs(row.result->error()));
+                              }
+                              return rowOut;
+                            }));
+                    out.set("tsv", tallyfold::laborIncomeBatchTsv(rows, messageFunction(messageOf)));
+                  });
 }
 
 // `input` is {gross, social, additional}. {ok, months: [{month, cumulativeTaxable,
@@ -1326,15 +1321,10 @@ namespace {
 val importedDayJs(const tallyfold::ImportedDay& day) {
   val out = val::object();
   out.set("ymd", tallyfold::formatYmd(day.record.day));
-  out.set("weekday", tallyfold::weekdayFromDays(tallyfold::daysFromCivil(day.record.day)));
+  out.set("weekday", day.weekday);
   out.set("isWork", day.record.isWork);
   out.set("name", std::string(day.record.name()));
-  val warnings = val::array();
-  int count = 0;
-  if (day.restOnWeekend) warnings.set(count++, std::string("restOnWeekend"));
-  if (day.workOnWeekday) warnings.set(count++, std::string("workOnWeekday"));
-  if (day.hasRecord) warnings.set(count++, std::string("hasRecord"));
-  out.set("warnings", warnings);
+  out.set("warnings", arrayJs(day.warnings, [](std::string_view code) { return val(std::string(code)); }));
   return out;
 }
 
@@ -1344,7 +1334,7 @@ val noticeWarningJs(const tallyfold::NoticeLineWarning& warning) {
   out.set("text", warning.text);
   out.set("code", std::string(warning.code));
   out.set("ymd", tallyfold::formatYmd(warning.day));
-  out.set("weekday", tallyfold::weekdayFromDays(tallyfold::daysFromCivil(warning.day)));
+  out.set("weekday", warning.weekday);
   out.set("writtenWeekday", warning.writtenWeekday);
   return out;
 }

@@ -66,9 +66,12 @@ HolidayImport prepareHolidayImport(const HolidayTable& inForce, std::string_view
   }
   std::stable_sort(records.begin(), records.end(), earlier);
   for (const LegalHoliday& record : records) {
-    const bool weekend = isWeekendDay(daysFromCivil(record.day));
-    result.days.push_back(
-        {record, !record.isWork && weekend, record.isWork && !weekend, inForce.find(record.day).has_value()});
+    const DayNumber serial = daysFromCivil(record.day);
+    const bool weekend = isWeekendDay(serial);
+    ImportedDay& day = result.days.emplace_back(ImportedDay{record, weekdayFromDays(serial), {}});
+    if (!record.isWork && weekend) day.warnings.push_back("restOnWeekend");
+    if (record.isWork && !weekend) day.warnings.push_back("workOnWeekday");
+    if (inForce.find(record.day)) day.warnings.push_back("hasRecord");
   }
   result.replacesYear = coveredYears(inForce).contains(result.notice.year);
   result.tableText = mergeHolidayYear(inForce, result.notice.year, records);

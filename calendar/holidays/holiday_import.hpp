@@ -14,9 +14,11 @@ namespace tallyfold {
 
 struct ImportedDay {
   LegalHoliday record;
-  bool restOnWeekend;  // a rest day that was a day off anyway
-  bool workOnWeekday;  // a workday that was a workday anyway
-  bool hasRecord;      // the table in force already has a record of the day
+  int weekday;  // 0 for Sunday
+  // What the preview points out about the day, in this order: "restOnWeekend" (a rest
+  // day that was a day off anyway), "workOnWeekday" (a workday that was a workday
+  // anyway), "hasRecord" (the table in force already has a record of the day).
+  std::vector<std::string_view> warnings;
 };
 
 struct HolidayImport {

@@ -592,7 +592,8 @@ HolidayNotice parseHolidayNotice(std::string_view text, const NoticeYear& field)
       continue;
     }
     if (const auto wrong = wrongWeekday(holiday)) {
-      notice.warnings.push_back({line.line, line.text, "weekdayMismatch", wrong->day, wrong->weekday});
+      notice.warnings.push_back({line.line, line.text, "weekdayMismatch", wrong->day,
+                                 weekdayFromDays(daysFromCivil(wrong->day)), wrong->weekday});
     }
     notice.holidays.push_back(std::move(holiday));
   }

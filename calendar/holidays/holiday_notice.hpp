@@ -56,6 +56,7 @@ struct NoticeLineWarning {
   std::string text;  // the line as pasted, trimmed
   std::string_view code;
   CivilDate day;
+  int weekday;         // the day's own, 0 for Sunday
   int writtenWeekday;  // 0 for Sunday
 };
 

@@ -26,14 +26,14 @@ const IitBracket& bracketOf(IncomeKind kind, double base) {
   return kind == IncomeKind::labor ? bracketFor(laborRateBrackets, base) : flatRate;
 }
 
-}  // namespace
-
-std::optional<IncomeKind> incomeKindFromText(std::string_view text) {
+Result<IncomeKind> incomeKindFromText(std::string_view text) {
   if (text == "labor") return IncomeKind::labor;
   if (text == "author") return IncomeKind::author;
   if (text == "royalty") return IncomeKind::royalty;
-  return std::nullopt;
+  return ErrorCode::invalidIncomeKind;
 }
+
+}  // namespace
 
 Result<LaborIncomeTax> laborIncomeTax(IncomeKind kind, std::string_view incomeText) {
   const std::optional<double> income = readTaxAmount(incomeText);
@@ -50,8 +50,8 @@ Result<LaborIncomeTax> laborIncomeTax(IncomeKind kind, std::string_view incomeTe
 }
 
 Result<LaborIncomeTax> laborIncomeTax(std::string_view kind, std::string_view incomeText) {
-  const std::optional<IncomeKind> known = incomeKindFromText(kind);
-  if (!known) return ErrorCode::invalidIncomeKind;
+  const Result<IncomeKind> known = incomeKindFromText(kind);
+  if (!known) return known.error();
   return laborIncomeTax(*known, incomeText);
 }
 
@@ -68,6 +68,12 @@ std::vector<LaborIncomeBatchRow> laborIncomeBatch(IncomeKind kind, std::string_v
                      : Result<LaborIncomeTax>(ErrorCode::severalColumns);
   }
   return rows;
+}
+
+Result<std::vector<LaborIncomeBatchRow>> laborIncomeBatch(std::string_view kind, std::string_view text) {
+  const Result<IncomeKind> known = incomeKindFromText(kind);
+  if (!known) return known.error();
+  return laborIncomeBatch(*known, text);
 }
 
 std::string laborIncomeBatchTsv(const std::vector<LaborIncomeBatchRow>& rows,

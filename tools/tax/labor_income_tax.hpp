@@ -16,9 +16,6 @@ namespace tallyfold {
 
 enum class IncomeKind { labor, author, royalty };
 
-// "labor", "author" or "royalty"; none for any other text.
-std::optional<IncomeKind> incomeKindFromText(std::string_view text);
-
 // The withholding table of labour remuneration, by the taxable base of one payment.
 inline constexpr std::array<IitBracket, 3> laborRateBrackets{{
     {20000, 0.20, 0},
@@ -41,7 +38,8 @@ struct LaborIncomeTax {
 // Fails with "invalidIncome" for text that is not an amount above 0 and below 10^13.
 Result<LaborIncomeTax> laborIncomeTax(IncomeKind kind, std::string_view incomeText);
 
-// The same with the kind as text; "invalidIncomeKind" for an unknown kind.
+// The same with the kind as text: "labor", "author" or "royalty"; "invalidIncomeKind"
+// for any other.
 Result<LaborIncomeTax> laborIncomeTax(std::string_view kind, std::string_view incomeText);
 
 struct LaborIncomeBatchRow {
@@ -54,6 +52,9 @@ struct LaborIncomeBatchRow {
 // One row per pasted line, empty lines included, each line one payment of `kind`; a
 // line of several tab-separated cells is "severalColumns".
 std::vector<LaborIncomeBatchRow> laborIncomeBatch(IncomeKind kind, std::string_view text);
+
+// The same with the kind as text, read as laborIncomeTax reads it.
+Result<std::vector<LaborIncomeBatchRow>> laborIncomeBatch(std::string_view kind, std::string_view text);
 
 // The rows as a tab-separated table under a Chinese header, one line per pasted line
 // in the pasted order (an empty line for an empty one), so that it lines up beside the

@@ -80,24 +80,29 @@ TEST(HolidayImport, PreviewWarnsOfDaysThatChangeNothingOrAreAlreadyRecorded) {
   ASSERT_EQ(import.notice.error, "");
   struct Expect {
     const char* record;
-    bool restOnWeekend, workOnWeekday, hasRecord;
+    int weekday;
+    std::vector<std::string_view> warnings;
   };
   const Expect expected[] = {
-      {"2026122600+06", false, false, false}, {"2026123110+01", false, false, false},
-      {"2027010110+00", false, false, false}, {"2027010210-01", true, false, false},
-      {"2027010400-03", false, true, false},
+      {"2026122600+06", 6, {}},
+      {"2026123110+01", 4, {}},
+      {"2027010110+00", 5, {}},
+      {"2027010210-01", 6, {"restOnWeekend"}},
+      {"2027010400-03", 1, {"workOnWeekday"}},
   };
   ASSERT_EQ(import.days.size(), std::size(expected));
   for (std::size_t i = 0; i < import.days.size(); ++i) {
     const ImportedDay& day = import.days[i];
     EXPECT_EQ(encodeHolidayRecord(day.record), expected[i].record);
-    EXPECT_EQ(day.restOnWeekend, expected[i].restOnWeekend) << expected[i].record;
-    EXPECT_EQ(day.workOnWeekday, expected[i].workOnWeekday) << expected[i].record;
-    EXPECT_EQ(day.hasRecord, expected[i].hasRecord) << expected[i].record;
+    EXPECT_EQ(day.weekday, expected[i].weekday) << expected[i].record;
+    EXPECT_EQ(day.warnings, expected[i].warnings) << expected[i].record;
   }
+  // Imported again, every day is already recorded: "hasRecord" follows the day's other warnings.
   const HolidayImport again = prepareHolidayImport(HolidayTable(import.tableText), text, 2027);
   EXPECT_TRUE(again.replacesYear);
-  EXPECT_TRUE(again.days[0].hasRecord);
+  ASSERT_EQ(again.days.size(), std::size(expected));
+  EXPECT_EQ(again.days[0].warnings, std::vector<std::string_view>{"hasRecord"});
+  EXPECT_EQ(again.days[3].warnings, (std::vector<std::string_view>{"restOnWeekend", "hasRecord"}));
   EXPECT_EQ(again.tableText, import.tableText);
 }
 

@@ -260,11 +260,13 @@ TEST(HolidayNotice, WarnsOfEachLineWhoseWeekdaysAreNotTheYears) {
   ASSERT_EQ(notice.warnings.size(), 3u);
   const int lines[] = {1, 2, 3};
   const char* days[] = {"2026-01-01", "2026-02-06", "2026-04-05"};
+  const int own[] = {4, 5, 0};
   const int written[] = {5, 6, 1};
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(notice.warnings[i].line, lines[i]);
     EXPECT_EQ(notice.warnings[i].code, "weekdayMismatch");
     EXPECT_EQ(formatYmd(notice.warnings[i].day), days[i]);
+    EXPECT_EQ(notice.warnings[i].weekday, own[i]);
     EXPECT_EQ(notice.warnings[i].writtenWeekday, written[i]);
   }
   EXPECT_EQ(notice.warnings[1].text,

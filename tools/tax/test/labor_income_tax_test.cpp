@@ -91,6 +91,25 @@ TEST(LaborIncomeTax, TakesOnlyAPaymentAboveZeroOfAKnownKind) {
   }
   for (const char* kind : {"", "Labor", "salary"}) {
     EXPECT_EQ(errorOf(laborIncomeTax(std::string_view(kind), "5000")), "invalidIncomeKind") << kind;
+    EXPECT_EQ(errorOf(laborIncomeBatch(std::string_view(kind), "5000")), "invalidIncomeKind") << kind;
+  }
+}
+
+// The page names the kind as text; each name is read as the kind it names.
+TEST(LaborIncomeBatch, ReadsTheKindTheTextNames) {
+  // 62 500.01 is taxed differently by each kind.
+  const struct {
+    const char* name;
+    double tax;
+  } kinds[] = {{"labor", 13000}, {"author", 7000}, {"royalty", 10000}};
+  for (const auto& [name, tax] : kinds) {
+    SCOPED_TRACE(name);
+    const Result<std::vector<LaborIncomeBatchRow>> rows =
+        laborIncomeBatch(std::string_view(name), "62500.01\n");
+    ASSERT_TRUE(rows.ok()) << errorOf(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ((*rows)[0].result->value().tax, tax);
+    EXPECT_FALSE((*rows)[1].result);
   }
 }
 
