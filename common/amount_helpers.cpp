@@ -182,7 +182,7 @@ bool isGroupedAmount(std::string_view text) {
 }
 
 double roundTo(double x, int n) {
-  const double scale = std::pow(10.0, n);
+  const double scale = powerOfTen(n);
   return roundHalfUp(x * scale) / scale;
 }
 
@@ -198,7 +198,7 @@ std::string wholeOverPowerOfTen(double whole, int n) {
 std::string formatFixed(double x, int n) {
   // toFixed's range of decimals.
   n = std::clamp(n, 0, 100);
-  const double scale = std::pow(10.0, n);
+  const double scale = powerOfTen(n);
   const double whole = roundHalfUp(x * scale);
   // With an exact scale and a whole number below 2^51, the double whole / scale lies
   // nearer to that decimal than half its last place, so toFixed writes exactly it: the

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace tallyfold {
 
@@ -114,7 +115,69 @@ std::string plainNumberText(double x) {
   return text;
 }
 
+namespace {
+
+// 10^0 ... 10^22: every one a double exactly.
+constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A decimal ("-12.50", "3e4") whose digits make a whole number m of at most 2^53 and whose
+// power of ten p lies within 10^-22 ... 10^22: m and 10^|p| are both exact doubles, so the
+// one correctly rounded multiplication or division gives the nearest double, as strtod
+// would. Amounts as people type them all take this road; it spares strtod, whose
+// long-double arithmetic the WebAssembly build emulates in software (most of a batch's
+// time). Anything else, or more digits, is left to strtod.
+std::optional<double> quickNearestDouble(std::string_view text) {
+  std::size_t pos = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++pos;
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  int exponent = 0;
+  bool digit = false;
+  bool point = false;
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') break;
+    digit = true;
+    if (point) --exponent;
+    if (mantissa == 0 && c == '0') continue;
+    // Nineteen digits still fit in 64 bits.
+    if (++significant > 19) return std::nullopt;
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (!digit) return std::nullopt;
+  if (pos < text.size()) {
+    if (text[pos] != 'e' && text[pos] != 'E') return std::nullopt;
+    ++pos;
+    const bool below = pos < text.size() && text[pos] == '-';
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) ++pos;
+    const std::size_t start = pos;
+    int written = 0;
+    for (; pos < text.size() && pos - start < 4 && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+      written = written * 10 + (text[pos] - '0');
+    }
+    if (pos == start || pos != text.size()) return std::nullopt;
+    exponent += below ? -written : written;
+  }
+  if (mantissa == 0) return negative ? -0.0 : 0.0;
+  if (mantissa > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return std::nullopt;
+  const auto whole = static_cast<double>(mantissa);
+  const double value =
+      exponent < 0 ? whole / exactPowersOfTen[-exponent] : whole * exactPowersOfTen[exponent];
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+double powerOfTen(int n) { return n >= 0 && n <= 22 ? exactPowersOfTen[n] : std::pow(10.0, n); }
+
 double nearestDouble(std::string_view text) {
+  if (const std::optional<double> quick = quickNearestDouble(text)) return *quick;
   const std::string terminated(text);
   return std::strtod(terminated.c_str(), nullptr);
 }

@@ -13,4 +13,8 @@ std::string plainNumberText(double x);
 // that the whole text is such a number.
 double nearestDouble(std::string_view text);
 
+// 10^n as std::pow(10, n) gives it; exact for 0 <= n <= 22, and then taken from a table,
+// since pow costs more than the rounding it serves.
+double powerOfTen(int n);
+
 }  // namespace tallyfold

@@ -77,6 +77,15 @@ std::string textArgument(const val& value) {
   return val::global("String")(value).as<std::string>();
 }
 
+// A long text the page takes whole (a batch's cells, its copy): the browser's TextDecoder
+// reads it straight from the module's memory, where embind's own conversion would first
+// walk every byte in JavaScript.
+val longTextJs(std::string_view text) {
+  static const val decoder = val::global("TextDecoder").new_();
+  return decoder.call<val>("decode", val(emscripten::typed_memory_view(
+                                         text.size(), reinterpret_cast<const unsigned char*>(text.data()))));
+}
+
 // An input record as the views pass it; anything but an object reads as one without fields.
 val recordArgument(const val& value) {
   return value.isNull() || value.typeOf().as<std::string>() != "object" ? val::object() : value;
@@ -352,14 +361,14 @@ class PastedColumn {
 
 // Lines [first, first + count) of the column as cells (see batch_cells.hpp): `convert`
 // "rmb" writes uppercase, anything else groups thousands with `digits` decimals.
-std::string formatBatchCellsJs(const PastedColumn& column, double first, double count,
-                               const std::string& convert, int digits) {
+val formatBatchCellsJs(const PastedColumn& column, double first, double count, const std::string& convert,
+                       int digits) {
   const auto lines = column.lines(first, count);
-  return tallyfold::formatBatchCells(convert == "rmb"
-                                         ? tallyfold::runBatchLines(lines, tallyfold::rmbToUppercase)
-                                         : tallyfold::runBatchLines(lines, [digits](std::string_view line) {
-                                             return tallyfold::formatThousands(line, digits);
-                                           }));
+  return longTextJs(tallyfold::formatBatchCells(
+      convert == "rmb" ? tallyfold::runBatchLines(lines, tallyfold::rmbToUppercase)
+                       : tallyfold::runBatchLines(lines, [digits](std::string_view line) {
+                           return tallyfold::formatThousands(line, digits);
+                         })));
 }
 
 tallyfold::TaxMode taxModeOf(const val& mode) {
@@ -430,21 +439,22 @@ double priceTaxBatchRowCountJs(const PastedColumn& column) {
 
 // Rows [first, first + count) of the column's batch as cells (see price_tax_batch.hpp).
 // Empty lines that end the column open no row, so a piece stops at the last row.
-std::string priceTaxBatchCellsJs(const PastedColumn& column, double first, double count, double defaultRate,
-                                 const val& mode) {
+val priceTaxBatchCellsJs(const PastedColumn& column, double first, double count, double defaultRate,
+                         const val& mode) {
   const double rows = priceTaxBatchRowCountJs(column);
-  return tallyfold::priceTaxBatchCells(tallyfold::splitPriceTaxLines(
-      column.lines(first, std::min(count, rows - first)), defaultRate, taxModeOf(mode)));
+  return longTextJs(tallyfold::priceTaxBatchCells(tallyfold::splitPriceTaxLines(
+      column.lines(first, std::min(count, rows - first)), defaultRate, taxModeOf(mode))));
 }
 
 // The batch's cells as the page holds them; a failed row is written with the text
 // `messageOf(code)` gives: the message the page shows, in its language.
-std::string priceTaxBatchTsvJs(const std::string& cells, const val& messageOf) {
+val priceTaxBatchTsvJs(const std::string& cells, const val& messageOf) {
   const bool callable = messageOf.typeOf().as<std::string>() == "function";
-  return tallyfold::priceTaxBatchTsv(tallyfold::priceTaxBatchRowsFromCells(cells), [&](ErrorCode code) {
-    const std::string name(tallyfold::errorCodeName(code));
-    return callable ? textArgument(messageOf(name)) : name;
-  });
+  return longTextJs(
+      tallyfold::priceTaxBatchTsv(tallyfold::priceTaxBatchRowsFromCells(cells), [&](ErrorCode code) {
+        const std::string name(tallyfold::errorCodeName(code));
+        return callable ? textArgument(messageOf(name)) : name;
+      }));
 }
 
 val iitRateTableJs() {

@@ -4,8 +4,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace tallyfold {
 namespace {
@@ -57,6 +60,82 @@ TEST(PlainNumberText, ReadsBackAsTheSameDoubleForEveryPowerOfTwo) {
     const std::string text = plainNumberText(x);
     SCOPED_TRACE(text);
     EXPECT_EQ(std::strtod(text.c_str(), nullptr), x);
+  }
+}
+
+// Short decimals take a quicker road than strtod; every text, on that road or beside
+// it, must still read as strtod reads it, to the bit.
+TEST(NearestDouble, ReadsEveryDecimalAsStrtodDoes) {
+  std::vector<std::string> texts = {
+      "0",
+      "-0",
+      "+0",
+      "0.000",
+      "-0e5",
+      "12.50",
+      ".5",
+      "5.",
+      "007",
+      "1e22",
+      "1e23",
+      "1e-22",
+      "1e-23",
+      "9007199254740992",
+      "9007199254740993",
+      "9007199254740992e22",
+      "9007199254740993e-22",
+      "1234567890123456789",
+      "12345678901234567890",
+      "0.1",
+      "0.3",
+      "2.675",
+      "1.005",
+      "123456789.12",
+      "99999999999999999999.99",
+      "4.35",
+      "1.7976931348623157e308",
+      "2.2250738585072014e-308",
+      "5e-324",
+      "1e400",
+      "1e-400",
+      "0x1p4",
+      "1e",
+      "1e+",
+      "-",
+      ".",
+      "1e99999",
+      "12abc",
+      " 12",
+      "1E3",
+      "1e+3",
+      "1e-3",
+  };
+  // Amounts as they are pasted: up to 17 digits with up to 6 decimals, and exponents.
+  std::uint64_t state = 20261215;
+  const auto next = [&state] {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return state >> 11;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::string digits = std::to_string(next() % 100000000000000000ULL);
+    const auto decimals = static_cast<std::size_t>(next() % 7);
+    if (decimals > 0 && decimals < digits.size()) digits.insert(digits.size() - decimals, 1, '.');
+    if (i % 3 == 0) digits += "e" + std::to_string(static_cast<int>(next() % 61) - 30);
+    texts.push_back(i % 2 == 0 ? digits : "-" + digits);
+  }
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const double expected = std::strtod(text.c_str(), nullptr);
+    const double actual = nearestDouble(text);
+    EXPECT_EQ(std::signbit(actual), std::signbit(expected));
+    EXPECT_TRUE(actual == expected || (std::isnan(actual) && std::isnan(expected)));
+  }
+}
+
+TEST(PowerOfTen, IsWhatPowGives) {
+  for (int n = -30; n <= 30; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(powerOfTen(n), std::pow(10.0, n));
   }
 }
 

@@ -69,7 +69,15 @@ std::vector<FormatBatchRow> runBatch(std::string_view text, Convert convert) {
 // the result, and the error code's name or nothing.
 inline constexpr std::size_t formatBatchCellsPerRow = 3;
 inline std::string formatBatchCells(std::span<const FormatBatchRow> rows) {
+  // Room for every cell at once: a text grown by doubling would copy a long batch's
+  // cells again and again.
+  std::size_t size = 0;
+  for (const FormatBatchRow& row : rows) {
+    size += row.input.size() + row.output.size() + formatBatchCellsPerRow +
+            (row.error ? errorCodeName(*row.error).size() : 0);
+  }
   std::string cells;
+  cells.reserve(size);
   for (const FormatBatchRow& row : rows) {
     appendCell(cells, row.input);
     appendCell(cells, row.output);

@@ -98,7 +98,15 @@ std::vector<PriceTaxBatchRow> splitPriceTaxBatch(std::string_view text, double d
 }
 
 std::string priceTaxBatchCells(std::span<const PriceTaxBatchRow> rows) {
+  // Room for every cell at once: a text grown by doubling would copy a long batch's
+  // cells again and again.
+  std::size_t size = 0;
+  for (const PriceTaxBatchRow& row : rows) {
+    size += row.input.size() + row.excl.size() + row.tax.size() + row.incl.size() + row.rateText.size() +
+            priceTaxBatchCellsPerRow + 1 + (row.error ? errorCodeName(*row.error).size() : 0);
+  }
   std::string cells;
+  cells.reserve(size);
   for (const PriceTaxBatchRow& row : rows) {
     appendCell(cells, row.input);
     appendCell(cells, row.error ? errorCodeName(*row.error) : std::string_view());
