@@ -7,8 +7,9 @@ import { byId, setText } from './dom-text.js';
 import { translate } from './i18n.js';
 
 export const batchPacing = {
-  // Lines a piece: a few tens of milliseconds of engine work on a slow machine.
-  lines: 4000,
+  // Lines a piece: a few tens of milliseconds of engine work on a slow machine, so the
+  // page answers between pieces while few pauses add up.
+  lines: 10000,
   // Gives the page its turn between two pieces.
   pause: () => new Promise((resolve) => {
     setTimeout(resolve, 0);

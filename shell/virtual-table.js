@@ -68,7 +68,7 @@ export function virtualTable(box, body) {
   // Shown again (its view or its tab), the box may have a new height; a hidden box has no
   // scroll position to go by, and keeps its rows until it is shown.
   new ResizeObserver(() => {
-    if (box.getClientRects().length > 0) draw();
+    if (box.checkVisibility()) draw();
   }).observe(box);
 
   // Paper shows every row: printing takes them from here, since the body holds only a window.

@@ -57,7 +57,7 @@ function leaveMenus() {
   closeMenus();
   const target = focusBeforeMenus;
   focusBeforeMenus = null;
-  if (target?.isConnected && target !== document.body && target.getClientRects().length > 0) target.focus();
+  if (target?.isConnected && target !== document.body && target.checkVisibility()) target.focus();
   else if (document.activeElement?.closest('.menubar')) document.activeElement.blur();
 }
 

@@ -3,7 +3,7 @@
 import { engine } from '/assets/shell/engine.js';
 import { bindSingleInputTool, byId, copyText, errorText, showToast, translate } from '/assets/shell/helpers.js';
 import { bindExportMenu, headerTexts, typedSheet } from '/assets/shell/table-export.js';
-import { batchCells, cellAt } from '/assets/shell/batch-cells.js';
+import { batchCells, cellAt, cellEmpty } from '/assets/shell/batch-cells.js';
 import { bindBatchRun } from '/assets/shell/batch-run.js';
 import { virtualTable } from '/assets/shell/virtual-table.js';
 import { STRIP_ERRORS, THOUSANDS_ERRORS, UPPERCASE_ERRORS } from '/assets/tools/amount/amount-errors.js';
@@ -98,7 +98,7 @@ export function initFormat() {
     heldMessage = messagesNow(errors);
     shownRows = [];
     for (let index = 0; index < heldBatch.rowCount; index += 1) {
-      if (cellAt(heldBatch, index, 0) !== '') shownRows.push(index);
+      if (!cellEmpty(heldBatch, index, 0)) shownRows.push(index);
     }
     batchTable.hidden = shownRows.length === 0;
     showRows(shownRows.length, drawnRow);

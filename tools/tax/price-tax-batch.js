@@ -4,7 +4,7 @@ import { engine } from '/assets/shell/engine.js';
 import { byId, chineseErrorText, copyText, setText, showRateNote, showToast, translate } from '/assets/shell/helpers.js';
 import { bindExportMenu, typedSheet } from '/assets/shell/table-export.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
-import { batchCells, cellAt } from '/assets/shell/batch-cells.js';
+import { batchCells, cellAt, cellEmpty } from '/assets/shell/batch-cells.js';
 import { bindBatchRun } from '/assets/shell/batch-run.js';
 import { virtualTable } from '/assets/shell/virtual-table.js';
 import { ERROR_KEYS, errorMessage } from '/assets/tools/tax/price-tax-errors.js';
@@ -13,6 +13,7 @@ import { ERROR_KEYS, errorMessage } from '/assets/tools/tax/price-tax-errors.js'
 const CELL = Object.freeze({ input: 0, error: 1, excl: 2, tax: 3, incl: 4, rateText: 5, rateWarning: 6 });
 const CELLS_PER_ROW = 7;
 const cell = (batch, index, name) => cellAt(batch, index, CELL[name]);
+const empty = (batch, index, name) => cellEmpty(batch, index, CELL[name]);
 
 /**
  * Binds the batch's Calculate, Copy and Export; `rates` is the rate picker,
@@ -68,9 +69,9 @@ export function bindTaxBatch({ rates, currentMode }) {
     shownRows = [];
     let warned = false;
     for (let index = 0; index < heldBatch.rowCount; index += 1) {
-      if (cell(heldBatch, index, 'input') === '') continue;
+      if (empty(heldBatch, index, 'input')) continue;
       shownRows.push(index);
-      warned ||= cell(heldBatch, index, 'rateWarning') !== '';
+      warned ||= !empty(heldBatch, index, 'rateWarning');
     }
     batchTable.hidden = shownRows.length === 0;
     showRows(shownRows.length, drawnRow);
