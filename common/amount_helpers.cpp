@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "common/ascii_digit.hpp"
 #include "common/number_text.hpp"
 #include "common/utf8.hpp"
 #include "common/white_space.hpp"
@@ -21,11 +22,9 @@ constexpr std::array<std::string_view, 2> closingParentheses{")", "\uFF09"};
 // The yen sign and its full-width form, as spreadsheets and invoices put before amounts.
 constexpr std::array<std::string_view, 2> currencySigns{"\u00A5", "\uFFE5"};
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::size_t countDigits(std::string_view text, std::size_t from) {
   std::size_t end = from;
-  while (end < text.size() && isDigit(text[end])) ++end;
+  while (end < text.size() && isAsciiDigit(text[end])) ++end;
   return end - from;
 }
 

@@ -3,15 +3,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/ascii_digit.hpp"
 #include "common/white_space.hpp"
 
 namespace tallyfold {
-
-namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
 
 std::optional<CountText> readCount(std::string_view text) {
   const std::string_view rest = trimWhiteSpace(text);
@@ -19,13 +14,13 @@ std::optional<CountText> readCount(std::string_view text) {
   const bool negative = !rest.empty() && rest[0] == '-';
   if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) ++pos;
   const std::size_t digitsStart = pos;
-  while (pos < rest.size() && isDigit(rest[pos])) ++pos;
+  while (pos < rest.size() && isAsciiDigit(rest[pos])) ++pos;
   if (pos == digitsStart) return std::nullopt;
   const std::string digits(rest.substr(digitsStart, pos - digitsStart));
   // A decimal part is read only to refuse a fraction: 12.5 months is no term.
-  if (pos + 1 < rest.size() && rest[pos] == '.' && isDigit(rest[pos + 1])) {
+  if (pos + 1 < rest.size() && rest[pos] == '.' && isAsciiDigit(rest[pos + 1])) {
     ++pos;
-    for (; pos < rest.size() && isDigit(rest[pos]); ++pos) {
+    for (; pos < rest.size() && isAsciiDigit(rest[pos]); ++pos) {
       if (rest[pos] != '0') return std::nullopt;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ascii_digit.hpp"
 #include "common/number_text.hpp"
 #include "common/white_space.hpp"
 
@@ -9,10 +10,8 @@ namespace tallyfold {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::size_t skipDigits(std::string_view text, std::size_t pos) {
-  while (pos < text.size() && isDigit(text[pos])) ++pos;
+  while (pos < text.size() && isAsciiDigit(text[pos])) ++pos;
   return pos;
 }
 
@@ -40,7 +39,7 @@ bool isDecimalNumber(std::string_view text) {
 }
 
 int digitValue(char c) {
-  if (isDigit(c)) return c - '0';
+  if (isAsciiDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return 99;

@@ -1,11 +1,10 @@
 #include "calendar/holidays/date_key.hpp"
 
+#include "common/ascii_digit.hpp"
 #include "common/white_space.hpp"
 
 namespace tallyfold {
 namespace {
-
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isKeySeparator(char c) { return c == '-' || c == '/' || c == '.'; }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "common/ascii_digit.hpp"
 #include "common/utf8.hpp"
 #include "common/white_space.hpp"
 
@@ -41,8 +42,6 @@ std::u32string normalized(std::string_view line) {
   return out;
 }
 
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 bool contains(std::u32string_view text, std::u32string_view part) { return text.find(part) != text.npos; }
 
 // The body of a numbered line ("二、春节：…" or "2.春节:…"), or none for any other line.
@@ -52,7 +51,7 @@ std::optional<std::u32string> numberedBody(const std::u32string& line) {
   if (!line.empty() && numerals.find(line[0]) != numerals.npos) {
     while (end < line.size() && numerals.find(line[end]) != numerals.npos) ++end;
   } else {
-    while (end < line.size() && end < 2 && isDigit(line[end])) ++end;
+    while (end < line.size() && end < 2 && isAsciiDigit(line[end])) ++end;
   }
   if (end == 0 || end >= line.size() || (line[end] != U'、' && line[end] != U'.')) return std::nullopt;
   return line.substr(end + 1);
@@ -222,9 +221,9 @@ class DateListReader {
   std::optional<int> number() {
     const std::size_t start = pos_;
     int value = 0;
-    while (pos_ < text_.size() && isDigit(text_[pos_]) && pos_ - start < 4)
+    while (pos_ < text_.size() && isAsciiDigit(text_[pos_]) && pos_ - start < 4)
       value = value * 10 + (text_[pos_++] - U'0');
-    if (pos_ == start || (pos_ < text_.size() && isDigit(text_[pos_]))) return std::nullopt;
+    if (pos_ == start || (pos_ < text_.size() && isAsciiDigit(text_[pos_]))) return std::nullopt;
     return value;
   }
 
@@ -288,7 +287,7 @@ std::optional<int> dayCount(std::u32string_view clause) {
   if (clause.size() < 3 || clause.front() != U'共' || clause.back() != U'天') return std::nullopt;
   int value = 0;
   for (const char32_t c : clause.substr(1, clause.size() - 2)) {
-    if (!isDigit(c) || value > 99) return std::nullopt;
+    if (!isAsciiDigit(c) || value > 99) return std::nullopt;
     value = value * 10 + (c - U'0');
   }
   return value;
@@ -458,9 +457,9 @@ std::variant<NoticeHoliday, LineFailure> readHolidayLine(const NumberedLine& lin
 bool continues(const NumberedLine& numbered, const std::u32string& next) {
   const bool restOrWork = contains(next, U"放假") || contains(next, U"上班");
   if (!numbered.body.ends_with(U'。') && !numbered.body.ends_with(U'.')) {
-    return restOrWork || std::any_of(next.begin(), next.end(), isDigit);
+    return restOrWork || std::any_of(next.begin(), next.end(), [](char32_t c) { return isAsciiDigit(c); });
   }
-  return !next.empty() && isDigit(next[0]) && restOrWork;
+  return !next.empty() && isAsciiDigit(next[0]) && restOrWork;
 }
 
 std::vector<NumberedLine> numberedLines(std::string_view text) {
@@ -497,7 +496,9 @@ NoticeYear yearAfter(std::u32string_view line, std::u32string_view marker) {
   const std::size_t at = line.find(marker);
   if (at == line.npos) return {};
   const std::u32string_view rest = line.substr(at + marker.size());
-  if (rest.size() < 5 || rest[4] != U'年' || !std::all_of(rest.begin(), rest.begin() + 4, isDigit)) return {};
+  if (rest.size() < 5 || rest[4] != U'年' ||
+      !std::all_of(rest.begin(), rest.begin() + 4, [](char32_t c) { return isAsciiDigit(c); }))
+    return {};
   int year = 0;
   for (std::size_t i = 0; i < 4; ++i) year = year * 10 + (rest[i] - U'0');
   if (year < minNoticeYear || year > maxNoticeYear) return {std::nullopt, "yearOutOfRange"};

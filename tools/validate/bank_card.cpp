@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/ascii_digit.hpp"
 #include "common/utf8.hpp"
 #include "common/white_space.hpp"
 
 namespace tallyfold {
 
 namespace {
-
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Callers pass only ASCII digits.
 bool passesLuhn(std::string_view digits) {
@@ -44,7 +43,8 @@ std::string normalizeCardText(std::string_view text) {
 Result<CardCheck> validateBankCard(std::string_view text) {
   std::string number = normalizeCardText(text);
   if (number.empty()) return ErrorCode::empty;
-  if (number.size() < 12 || number.size() > 19 || !std::all_of(number.begin(), number.end(), isAsciiDigit)) {
+  if (number.size() < 12 || number.size() > 19 ||
+      !std::all_of(number.begin(), number.end(), [](char c) { return isAsciiDigit(c); })) {
     return ErrorCode::format;
   }
   // 0000 0000 0000 0000 passes Luhn, and no issuer gives out a number of one digit.

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/ascii_digit.hpp"
 #include "common/white_space.hpp"
 #include "tools/validate/province_regions.hpp"
 
 namespace tallyfold {
 
 namespace {
-
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Callers pass only ASCII digits.
 int decimalValue(std::string_view digits) {
@@ -29,7 +28,8 @@ int daysInMonth(int year, int month) {
 bool hasIdLayout(std::string_view id) {
   if (id.size() != 18) return false;
   const std::string_view body = id.substr(0, 17);
-  return std::all_of(body.begin(), body.end(), isAsciiDigit) && (isAsciiDigit(id[17]) || id[17] == 'X');
+  return std::all_of(body.begin(), body.end(), [](char c) { return isAsciiDigit(c); }) &&
+         (isAsciiDigit(id[17]) || id[17] == 'X');
 }
 
 char checkCharFor(std::string_view body) {
