@@ -1,7 +1,8 @@
-// A pasted column through the formatting view's batch mode, in Chromium: 100 000 lines
-// converted and drawn as the user's click does it (a piece at a time, the table holding
-// the rows in view), leaving the view and coming back, and the engine alone converting
-// 10 000 and 100 000 lines in one call, its result handed over as one text of cells.
+// Pasted columns of 100 000 lines through the batch views in Chromium, as the user's click
+// runs them (a piece at a time, the table holding the rows in view): the formatting view
+// and the price–tax view, each up to the last piece painted, then leaving the view and
+// coming back; and the formatting engine alone converting 10 000 and 100 000 lines in
+// one call, its result handed over as one text of cells.
 //
 //   TALLYFOLD_PAGE_ROOT=build/page-root node bench/page/format-bench.mjs [rounds]
 //
@@ -29,13 +30,14 @@ function pastedColumn(lineCount) {
   return lines.join('\r\n');
 }
 
-// Runs in the page with the view bound. Round 0 warms up and is not counted.
+// Runs in the page with the views bound. Round 0 warms up and is not counted.
 async function measure({ drawn, engineOnly, roundCount }) {
   const { engine } = await import('/assets/shell/engine.js');
   const median = (times) => times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
   const nextFrame = () => new Promise((resolve) => {
     requestAnimationFrame(() => setTimeout(resolve, 0));
   });
+  const showView = (name) => document.querySelector(`.sidebar [data-view="${name}"]`).click();
 
   const { batchCells } = await import('/assets/shell/batch-cells.js');
   const engineMs = (text) => {
@@ -52,47 +54,50 @@ async function measure({ drawn, engineOnly, roundCount }) {
     return median(times);
   };
 
-  const input = document.getElementById('formatBatchInput');
-  const button = document.getElementById('formatBatchCalc');
-  const body = document.getElementById('formatBatchBody');
-  const progress = document.getElementById('formatBatchProgress');
-  input.value = drawn;
-  const click = [];
-  const painted = [];
-  for (let round = 0; round <= roundCount; round += 1) {
-    body.replaceChildren();
+  // The view `name` (its batch tab open, its elements' ids starting with `prefix`).
+  const viewMs = async (name, prefix) => {
+    showView(name);
     await nextFrame();
-    const start = performance.now();
-    button.click();
-    const handled = performance.now();
-    // The last piece draws the rows and hides the progress bar.
-    while (!progress.hidden || body.rows.length === 0) await nextFrame();
-    const shown = performance.now();
-    if (round > 0) {
-      click.push(handled - start);
-      painted.push(shown - start);
+    const input = document.getElementById(`${prefix}Input`);
+    const button = document.getElementById(`${prefix}Calc`);
+    const body = document.getElementById(`${prefix}Body`);
+    const progress = document.getElementById(`${prefix}Progress`);
+    input.value = drawn;
+    const click = [];
+    const painted = [];
+    for (let round = 0; round <= roundCount; round += 1) {
+      body.replaceChildren();
+      await nextFrame();
+      const start = performance.now();
+      button.click();
+      const handled = performance.now();
+      // The last piece draws the rows and hides the progress bar.
+      while (!progress.hidden || body.rows.length === 0) await nextFrame();
+      const shown = performance.now();
+      if (round > 0) {
+        click.push(handled - start);
+        painted.push(shown - start);
+      }
     }
-  }
-  const leave = [];
-  const enter = [];
-  const showView = async (name, times) => {
-    const start = performance.now();
-    document.querySelector(`.sidebar [data-view="${name}"]`).click();
-    await nextFrame();
-    times.push(performance.now() - start);
+    const leave = [];
+    const enter = [];
+    for (let round = 0; round <= roundCount; round += 1) {
+      for (const [shown, times] of [['home', leave], [name, enter]]) {
+        const start = performance.now();
+        showView(shown);
+        await nextFrame();
+        if (round > 0) times.push(performance.now() - start);
+      }
+    }
+    const rowsDrawn = body.rows.length;
+    // The next view's measure starts without this one's column in the page.
+    input.value = '';
+    return { rowsDrawn, click: median(click), painted: median(painted), leave: median(leave), enter: median(enter) };
   };
-  for (let round = 0; round <= roundCount; round += 1) {
-    await showView('home', leave);
-    await showView('format', enter);
-  }
-  leave.shift();
-  enter.shift();
+
   return {
-    rowsDrawn: body.rows.length,
-    viewClickMs: median(click),
-    viewPaintedMs: median(painted),
-    leaveMs: median(leave),
-    enterMs: median(enter),
+    format: await viewMs('format', 'formatBatch'),
+    tax: await viewMs('tax', 'taxBatch'),
     engine10kMs: engineMs(engineOnly.split('\r\n').slice(0, 10_000).join('\r\n')),
     engine100kMs: engineMs(engineOnly),
   };
@@ -101,21 +106,27 @@ async function measure({ drawn, engineOnly, roundCount }) {
 const app = await startApp();
 try {
   const page = await app.open();
-  await page.click('.sidebar [data-view="format"]');
-  await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('format'));
-  await page.click('[data-format-mode="batch"]');
+  for (const [view, tab] of [['format', '[data-format-mode="batch"]'], ['tax', '[data-tax-tab="batch"]']]) {
+    await page.click(`.sidebar [data-view="${view}"]`);
+    await page.evaluate(async (name) => (await import('/assets/shell/views.js')).ensureToolLoaded(name), view);
+    await page.click(tab);
+  }
   const results = await page.evaluate(measure, {
     drawn: pastedColumn(100_000),
     engineOnly: pastedColumn(100_000),
     roundCount: rounds,
   });
-  const line = (label, ms) => console.log(`${label.padEnd(64)} ${ms.toFixed(1).padStart(8)} ms  (median of ${rounds})`);
-  line(`view, 100 000 lines: click handled (first piece), ${results.rowsDrawn} rows drawn`, results.viewClickMs);
-  line('view, 100 000 lines: click to the last piece painted', results.viewPaintedMs);
-  line('view holding them: left (home shown, painted)', results.leaveMs);
-  line('view holding them: entered again (painted)', results.enterMs);
-  line('engine alone, 10 000 lines, cells handed over', results.engine10kMs);
-  line('engine alone, 100 000 lines, cells handed over', results.engine100kMs);
+  const line = (label, ms) => console.log(`${label.padEnd(66)} ${ms.toFixed(1).padStart(8)} ms  (median of ${rounds})`);
+  for (const [view, name] of [['format', 'formatting view'], ['tax', 'price–tax view']]) {
+    const figures = results[view];
+    line(`${name}, 100 000 lines: click handled (first piece), ${figures.rowsDrawn} rows drawn`, figures.click);
+    line(`${name}, 100 000 lines: click to the last piece painted`, figures.painted);
+    line(`${name} holding them: left (home shown, painted)`, figures.leave);
+    line(`${name} holding them: entered again (painted)`, figures.enter);
+  }
+  line('formatting engine alone, 10 000 lines, cells handed over', results.engine10kMs);
+  line('formatting engine alone, 100 000 lines, cells handed over', results.engine100kMs);
+  if (page.errors.length > 0) throw page.errors[0];
 } finally {
   await app.close();
 }
