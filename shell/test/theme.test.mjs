@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { useApp } from '../../tests/page/harness.mjs';
-import { useFakeHost } from './fake-host.mjs';
+import { routeFakeHost } from './fake-host.mjs';
 
 const app = useApp();
 
@@ -62,8 +62,7 @@ test('the host hears the page background of the stored theme at start and of eve
   ];
   for (const [storage, expected] of cases) {
     // The stand-in host comes with an init script, which needs a page of its own.
-    const page = await app.open(t, { storage, fresh: true });
-    await useFakeHost(page);
+    const page = await app.open(t, { storage, prepare: routeFakeHost });
     await page.waitForFunction(() => window.fakeHost.backgrounds.length === 1);
     await page.click('#themeToggle');
     await page.click('#themeToggle');

@@ -3,16 +3,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { useApp } from '../../tests/page/harness.mjs';
-import { useFakeHost } from './fake-host.mjs';
+import { routeFakeHost } from './fake-host.mjs';
 
 const app = useApp();
 
-async function openPage(t, { fakeHost = false, maximized = false } = {}) {
-  // The stand-in host comes with an init script, which needs a page of its own.
-  const page = await app.open(t, { fresh: fakeHost });
-  if (fakeHost) await useFakeHost(page, { maximized });
-  return page;
-}
+// The stand-in host comes with an init script, which needs a page of its own.
+const openPage = (t, { fakeHost = false, maximized = false } = {}) =>
+  app.open(t, { prepare: fakeHost ? (page) => routeFakeHost(page, { maximized }) : undefined });
 
 const openMenus = (page) =>
   page.$$eval('.menu-root.open .menu-trigger', (triggers) => triggers.map((trigger) => trigger.textContent));

@@ -48,8 +48,13 @@ export async function loadEngine() {
   return createEngine({ wasmBinary });
 }
 
-/** Serves the staged page on a free loopback port; resolves to { url, close }. */
-export async function startPageServer() {
+/**
+ * Serves the staged page on a free loopback port; resolves to { url, close }. With
+ * `cacheable` the browser keeps what it fetched (and the engine compiled) across the
+ * app's reloads; each server has a port, so an origin, of its own, and the staged files
+ * do not change while it runs. The benchmarks measure loads without that.
+ */
+export async function startPageServer({ cacheable = false } = {}) {
   const server = http.createServer(async (request, response) => {
     const pathname = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const relative = pathname === '/' ? 'index.html' : pathname.slice(1);
@@ -60,7 +65,10 @@ export async function startPageServer() {
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': contentTypes[path.extname(file)] ?? 'application/octet-stream' });
+      response.writeHead(200, {
+        'Content-Type': contentTypes[path.extname(file)] ?? 'application/octet-stream',
+        ...(cacheable ? { 'Cache-Control': 'max-age=86400' } : {}),
+      });
       response.end(body);
     } catch {
       // A document, not the browser's error page: it belongs to this origin.
@@ -128,7 +136,7 @@ async function sharedOrOwn() {
     const browser = await chromium.connect(endpoint);
     return { url, browser, close: () => browser.close() };
   }
-  const server = await startPageServer();
+  const server = await startPageServer({ cacheable: true });
   const browser = await chromium.launch(testBrowserOptions);
   return {
     url: server.url,
@@ -226,12 +234,12 @@ export function useApp() {
         if (page.clockInstalled) await page.clock.resume();
         await page.clock.setFixedTime(day);
       }
-      // The seed travels in sessionStorage, written from a small document of the app's
-      // origin: the last test's page may have replaced the storage functions.
-      await page.goto(new URL('not-the-app', app.url).href);
-      await page.evaluate(([key, entries]) => sessionStorage.setItem(key, JSON.stringify(entries)), [SEED_KEY, storage]);
+      // The seed travels in the address's query, which the init script takes away
+      // before the app runs: one load, whatever the last test did to the page.
+      const address = new URL(app.url);
+      address.searchParams.set(SEED_KEY, JSON.stringify(storage));
       page.errors = [];
-      await page.goto(app.url);
+      await page.goto(address.href);
       await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
       if (clock === 'paused') {
         await page.clock.install({ time: day });
@@ -247,11 +255,12 @@ export function useApp() {
     const page = await context.newPage();
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(error));
-    // Before any script of the app: the seed, when one waits, replaces local storage.
+    // Before any script of the app: the seed, when the address has one, replaces local
+    // storage, and the app sees its plain address (a reload then keeps the storage).
     await page.addInitScript((key) => {
-      const seed = sessionStorage.getItem(key);
+      const seed = new URLSearchParams(location.search).get(key);
       if (seed === null) return;
-      sessionStorage.removeItem(key);
+      history.replaceState(null, '', location.pathname + location.hash);
       localStorage.clear();
       for (const [name, value] of Object.entries(JSON.parse(seed))) localStorage.setItem(name, value);
     }, SEED_KEY);
