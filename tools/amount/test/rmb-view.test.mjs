@@ -44,10 +44,11 @@ test('a bad amount shows its message and empties the result', async (t) => {
   const page = await openRmb(t);
   await page.fill('#rmbInput', '1234.56');
   await page.press('#rmbInput', 'Enter');
+  // One amount for each of the engine's codes (its own test holds the table of amounts),
+  // and the empty field.
   const cases = [
     ['abc', '请输入有效的金额数字'],
     ['', '请输入有效的金额数字'],
-    ['1e16', '请输入有效的金额数字'],
     ['10000000000000000', '金额过大，暂不支持'],
   ];
   for (const [typed, message] of cases) {

@@ -88,8 +88,9 @@ test('every unreadable date shows the one message and empties the result', async
     dialogs.push(dialog.message());
     dialog.dismiss();
   });
-  const cases = ['', '2026-02-30', '2026-04-31', '2026-13-01', '0099-12-31', '2026-06-12 10:00', '２０２６-06-12',
-    '<img src=x onerror=alert(1)>'];
+  // Which dates the engine refuses is its own test's table; here the one code's message,
+  // for an empty field, a day past the month's end and markup.
+  const cases = ['', '2026-02-30', '<img src=x onerror=alert(1)>'];
   for (const typed of cases) {
     await page.fill('#checkDateInput', '2026-06-12');
     await page.press('#checkDateInput', 'Enter');

@@ -35,7 +35,8 @@ TEST(ChequeDateText, WritesEachDateInTheBankFormThatLeavesNoRoomInFront) {
 }
 
 TEST(ChequeDateText, FailsWithInvalidDateForAnythingTheParserRejects) {
-  for (const char* input : {"2026-02-30", "", "today", "2026-13-01"}) {
+  for (const char* input : {"2026-02-30", "", "today", "2026-13-01", "2026-04-31", "0099-12-31",
+                            "2026-06-12 10:00", "２０２６-06-12", "<img src=x onerror=alert(1)>"}) {
     const Result<std::string> result = chequeDateText(input);
     ASSERT_FALSE(result.ok()) << input;
     EXPECT_EQ(errorOf(result), "invalidDate") << input;
