@@ -171,14 +171,11 @@ test('a mode button only selects its mode', async (t) => {
 
 test('a bad due date or term shows its message and empties the rows', async (t) => {
   const page = await openDateCalc(t);
+  // One pair for each of the engine's codes and the empty fields; which terms and dates
+  // it refuses is its own test's table.
   const cases = [
     ['2026-06-12', '', '请输入有效天数'],
     ['2026-06-12', 'abc', '请输入有效天数'],
-    ['2026-06-12', '-1', '请输入有效天数'],
-    ['2026-06-12', '３０', '请输入有效天数'],
-    ['2026-06-12', '7.9', '请输入有效天数'],
-    ['2026-06-12', '7.5天', '请输入有效天数'],
-    ['9999-12-31', '1', '请输入有效天数'],
     ['', '', '请输入有效日期，如 2026-06-12'],
     ['2026-02-30', 'abc', '请输入有效日期，如 2026-06-12'],
   ];

@@ -141,16 +141,18 @@ TEST(DueDate, AgreesWithADayByDayWalkAroundTheHolidaysAndOverrides) {
 
 TEST(DueDate, RejectsDayCountsThatAreUnreadableOrNegative) {
   const HolidayStore store;
-  for (const char* days : {"", "   ", "abc", "-1", "－1", "３０", "Infinity", "e5"}) {
+  for (const char* days : {"", "   ", "abc", "-1", "－1", "３０", "Infinity", "e5", "7.9", "7.5天"}) {
     EXPECT_EQ(errorOf(dueDate(store, "2026-06-12", days)), "invalidDays") << days;
   }
   EXPECT_EQ(errorOf(dueDate(store, "2026-02-30", "abc")), "invalidDate");
   EXPECT_EQ(errorOf(dueDate(store, "", "5", "work")), "invalidDate");
+  EXPECT_EQ(errorOf(dueDate(store, "", "")), "invalidDate");
 }
 
 TEST(DueDate, RejectsADueDatePastTheLastDayOf9999) {
   const HolidayStore store;
   EXPECT_EQ(errorOf(dueDate(store, "9999-12-30", "2")), "invalidDays");
+  EXPECT_EQ(errorOf(dueDate(store, "9999-12-31", "1")), "invalidDays");
   EXPECT_EQ(errorOf(dueDate(store, "2026-06-12", "99999999999999999999")), "invalidDays");
   EXPECT_EQ(dueDate(store, "9999-12-30", "1", "work").value().due, "9999-12-31");  // a Friday
   EXPECT_EQ(errorOf(dueDate(store, "9999-12-30", "2", "work")), "invalidDays");

@@ -80,15 +80,13 @@ test('a bare rate of 1 or less says it was read as a fraction, and how to type a
 
 test('each failure shows its message and empties the result', async (t) => {
   const page = await open(t);
+  // One input for each of the engine's codes, and markup; which inputs it refuses is its
+  // own test's table.
   const cases = [
     [{ principal: 'abc' }, '请输入有效金额'],
     [{ principal: '<b>1</b>' }, '请输入有效金额'],
     [{ rate: '-5' }, '请输入有效利率'],
-    [{ rate: '%' }, '请输入有效利率'],
-    [{ rate: 'five' }, '请输入有效利率'],
     [{ days: '90天' }, '请输入有效天数'],
-    [{ days: '-1' }, '请输入有效天数'],
-    [{ range: ['2026-06-12', ''] }, '请输入有效天数'],
     [{ range: ['2026-06-12', '2026-13-40'] }, '请输入有效日期，如 2026-06-12'],
   ];
   for (const [input, message] of cases) {

@@ -156,6 +156,10 @@ TEST(ComputeInterest, ReportsTheFirstFailureInOrder) {
       {dateRange("1000", "5", "", ""), "invalidDays"},
       {dateRange("1000", "5", "2026-06-12", "2026-02-30"), "invalidDate"},
       {dateRange("1000", "5", "tomorrow", "2026-06-12"), "invalidDate"},
+      {typedDays("100000", "%", "90"), "invalidRate"},
+      {typedDays("100000", "five", "90"), "invalidRate"},
+      {typedDays("100000", "5", "-1"), "invalidDays"},
+      {dateRange("100000", "5", "2026-06-12", ""), "invalidDays"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input.principal + " / " + c.input.rate + " / " + c.input.days.value_or("-") + " / " +
