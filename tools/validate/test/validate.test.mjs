@@ -221,7 +221,12 @@ test('a language switch redraws both held results; later failures speak the new 
 test('nothing typed is stored or logged', async (t) => {
   const page = await openValidate(t);
   const logged = [];
-  page.on('console', (message) => logged.push(message.text()));
+  // Chromium notes at verbose level when something (here the test driver's own checks)
+  // looks into a view left, whose contents it skips; that note is the browser's, not the page's.
+  const browserNote = 'Rendering was performed in a subtree hidden by content-visibility.';
+  page.on('console', (message) => {
+    if (message.type() !== 'verbose' || message.text() !== browserNote) logged.push(message.text());
+  });
   const before = await page.evaluate(() => JSON.stringify({ ...localStorage }));
   await checkId(page, '000000200001010013');
   await checkCard(page, '1234 5678 9012 3452');
