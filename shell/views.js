@@ -61,7 +61,10 @@ export function showView(viewId) {
     if (entry.dataset.view) entry.classList.toggle('active', entry.dataset.view === viewId);
   }
   for (const section of document.querySelectorAll('.view')) {
-    section.classList.toggle('active', section.id === `view-${viewId}`);
+    const current = section.id === `view-${viewId}`;
+    section.classList.toggle('active', current);
+    // A view once shown keeps its layout when left (see .tf-visited in the style sheet).
+    if (current) section.classList.add('tf-visited');
   }
   ensureToolLoaded(viewId);
 }
