@@ -75,10 +75,3 @@ export async function routeFakeHost(page, { maximized = false } = {}) {
   await page.route('**/assets/shell/host-window.js', (route) =>
     route.fulfill({ contentType: 'text/javascript', body: fakeHostWindowModule }));
 }
-
-/** Reloads an opened page with the fake window module; `window.fakeHost` then drives it. */
-export async function useFakeHost(page, options) {
-  await routeFakeHost(page, options);
-  await page.reload();
-  await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
-}
