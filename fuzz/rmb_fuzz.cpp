@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(again && again->wellFormed && again->amount == std::fabs(read->amount),
               "the standard writing reads back as the amount, well formed");
     }
-    require(read->text == tallyfold::formatFixed(read->amount, 2), "the reader's text is its amount");
+    const std::string sign = read->amount < 0 ? "-" : "";
+    require(read->text == sign + tallyfold::formatFixed(std::fabs(read->amount), 2),
+            "the reader's text is its amount");
   }
   const tallyfold::Result<tallyfold::RmbCheck> checked = tallyfold::rmbVerify(amountText, uppercaseText);
   require(checked.ok() == (written.ok() && read.ok()), "the check fails exactly when a side is unreadable");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -135,11 +136,14 @@ Result<UppercaseReading> rmbParseUppercase(std::string_view uppercaseText) {
   // The cents join as one fraction: adding 0.1s and 0.01s one after the other rounds
   // twice, and once a double no longer holds every cent that can land a cent off
   // (玖拾玖兆…玖拾捌圆玖角壹分 would read .92).
-  double amount = *integer + (jiao * 10 + fen) / 100.0;
-  if (negative) amount = -amount;
-  amount = roundTo(amount, 2);
+  // The magnitude is rounded and written before the sign is put on: roundTo breaks
+  // ties upwards, as Math.round does, so past 2^51 cents a negative amount rounded or
+  // written after it would come out a cent away from the same amount without 负.
+  const double magnitude = roundTo(*integer + (jiao * 10 + fen) / 100.0, 2);
+  const double amount = negative ? -magnitude : magnitude;
+  const std::string text = (negative && magnitude != 0 ? "-" : "") + formatFixed(magnitude, 2);
 
-  UppercaseReading reading{formatFixed(amount, 2), amount, uppercaseMagnitude(std::fabs(amount)), false};
+  UppercaseReading reading{text, amount, uppercaseMagnitude(magnitude), false};
   reading.wellFormed = reading.standard && comparableWriting(trimmed) == toCodePoints(*reading.standard);
   return reading;
 }

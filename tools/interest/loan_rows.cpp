@@ -48,7 +48,10 @@ struct RowStep {
 RowStep regularRow(LoanState& state, int period) {
   const bool equalPayment = state.mode == LoanMode::equalPayment;
   const double interest = roundTo(state.balance * state.monthlyRate);
-  double principalPart = equalPayment ? roundTo(state.payment - interest) : state.payment;
+  // Where the instalment is only the interest (a rate so high that the annuity's growth
+  // overflows), the two can part by a rounding of amounts too large to hold every cent;
+  // a negative part would grow the balance month by month until it overflows too.
+  double principalPart = equalPayment ? std::max(0.0, roundTo(state.payment - interest)) : state.payment;
   const bool settled = period == state.last || roundTo(state.balance - principalPart) <= 0;
   if (settled) principalPart = roundTo(state.balance);
   const double paid = equalPayment && !settled ? state.payment : roundTo(principalPart + interest);

@@ -59,6 +59,11 @@ TEST(RmbParseUppercase, ReadsUppercaseAmounts) {
        "99999999999998.91"},
       {"叁拾玖兆肆仟捌佰玖拾玖亿贰仟玖佰柒拾陆万肆仟柒佰陆拾伍圆壹角玖分", 39489929764765.19,
        "39489929764765.19"},
+      // 负 changes only the sign: the same cents round to the same double.
+      {"负玖拾玖兆玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾捌圆玖角壹分", -99999999999998.91,
+       "-99999999999998.91"},
+      {"负叁拾玖兆玖仟玖佰玖拾玖亿肆仟玖佰玖拾玖万玖仟玖佰玖拾捌圆玖角壹分", -39999949999998.91,
+       "-39999949999998.91"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);

@@ -65,18 +65,21 @@ TEST(RmbVerify, FailsWithTheTypedAmountsErrorFirst) {
 }
 
 // Whatever the magnitude, the writer's cents are those of the rounded double, never a
-// hundredth cent, and the reader gets the same amount back from the text.
+// hundredth cent, and the reader gets the same amount back from the text, with or
+// without 负.
 TEST(RmbVerify, ReadsBackEveryWrittenAmount) {
   for (double yuan = 1; yuan < 1e16; yuan *= 1.7) {
     for (const char* cents : {"", ".99", ".995", ".994", ".01", ".5", ".05", ".19", ".91"}) {
-      const std::string amountText = std::to_string(static_cast<long long>(yuan)) + cents;
-      SCOPED_TRACE(amountText);
-      const Result<AmountText> written = rmbToUppercase(amountText);
-      if (!written.ok()) continue;  // rounded up to 10^16
-      const Result<RmbCheck> result = rmbVerify(amountText, written->text);
-      ASSERT_TRUE(result.ok());
-      EXPECT_TRUE(result->match) << written->text << " read as " << result->parsedAmount;
-      EXPECT_TRUE(result->wellFormed) << written->text;
+      for (const char* sign : {"", "-"}) {
+        const std::string amountText = sign + std::to_string(static_cast<long long>(yuan)) + cents;
+        SCOPED_TRACE(amountText);
+        const Result<AmountText> written = rmbToUppercase(amountText);
+        if (!written.ok()) continue;  // rounded up to 10^16
+        const Result<RmbCheck> result = rmbVerify(amountText, written->text);
+        ASSERT_TRUE(result.ok());
+        EXPECT_TRUE(result->match) << written->text << " read as " << result->parsedAmount;
+        EXPECT_TRUE(result->wellFormed) << written->text;
+      }
     }
   }
 }

@@ -207,6 +207,18 @@ TEST(EqualPaymentSchedule, ExtremeRatesStillGiveFiniteInstalments) {
   EXPECT_EQ(huge->schedule.front().principal, 0);
   EXPECT_EQ(huge->schedule.back().principal, 100000);
   EXPECT_TRUE(std::isfinite(huge->totalPayment));
+
+  // Here the monthly interest is too large for a double to hold every cent, so the
+  // instalment and the interest part by a rounding: the principal part stays 0.00
+  // rather than below it, and the balance never grows.
+  const Result<LoanPlan> vast = equalPaymentSchedule("919999999.199999900", "1115518657", "99");
+  ASSERT_TRUE(vast.ok());
+  for (const ScheduleRow& row : vast->schedule) {
+    SCOPED_TRACE(row.period);
+    EXPECT_GE(row.principal, 0);
+    EXPECT_EQ(row.balance, row.period < 99 ? 919999999.2 : 0);
+  }
+  EXPECT_TRUE(std::isfinite(vast->totalPayment));
 }
 
 TEST(LoanSchedules, SayWhenABareRateOfOneOrLessWasReadAsAFraction) {
