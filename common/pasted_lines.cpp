@@ -1,5 +1,8 @@
 #include "common/pasted_lines.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/white_space.hpp"
 
 namespace tallyfold {
@@ -17,6 +20,13 @@ std::vector<PastedLine> splitPastedLines(std::string_view text) {
     if (end == std::string_view::npos) return lines;
     start = end + 1;
   }
+}
+
+std::span<const PastedLine> pastedLinesPiece(std::span<const PastedLine> lines, double first, double count) {
+  const double size = static_cast<double>(lines.size());
+  const double from = std::clamp(std::isfinite(first) ? std::floor(first) : size, 0.0, size);
+  const double taken = std::clamp(std::isfinite(count) ? std::floor(count) : 0.0, 0.0, size - from);
+  return lines.subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(taken));
 }
 
 }  // namespace tallyfold

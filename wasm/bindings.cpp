@@ -344,31 +344,20 @@ class PastedColumn {
   PastedColumn& operator=(const PastedColumn&) = delete;
 
   double lineCount() const { return static_cast<double>(lines_.size()); }
-
-  // The lines from `first` on, at most `count` of them; whatever lies outside the
-  // column is left out.
-  std::span<const tallyfold::PastedLine> lines(double first, double count) const {
-    const double size = lineCount();
-    const double from = std::clamp(std::isfinite(first) ? std::floor(first) : size, 0.0, size);
-    const double taken = std::clamp(std::isfinite(count) ? std::floor(count) : 0.0, 0.0, size - from);
-    return std::span(lines_).subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(taken));
-  }
+  std::span<const tallyfold::PastedLine> lines() const { return lines_; }
 
  private:
   std::string text_;  // the lines point into it
   std::vector<tallyfold::PastedLine> lines_;
 };
 
-// Lines [first, first + count) of the column as cells (see batch_cells.hpp): `convert`
-// "rmb" writes uppercase, anything else groups thousands with `digits` decimals.
+// Lines [first, first + count) of the column as cells (see batch_cells.hpp), converted
+// as `convert` names it (see readFormatConvert), thousands with `digits` decimals.
 val formatBatchCellsJs(const PastedColumn& column, double first, double count, const std::string& convert,
                        int digits) {
-  const auto lines = column.lines(first, count);
   return longTextJs(tallyfold::formatBatchCells(
-      convert == "rmb" ? tallyfold::runBatchLines(lines, tallyfold::rmbToUppercase)
-                       : tallyfold::runBatchLines(lines, [digits](std::string_view line) {
-                           return tallyfold::formatThousands(line, digits);
-                         })));
+      tallyfold::formatBatchLines(tallyfold::pastedLinesPiece(column.lines(), first, count),
+                                  tallyfold::readFormatConvert(convert), digits)));
 }
 
 tallyfold::TaxMode taxModeOf(const val& mode) {
@@ -434,27 +423,22 @@ val splitPriceTaxInclusiveJs(const std::string& amountText, const val& rate) {
 }
 
 double priceTaxBatchRowCountJs(const PastedColumn& column) {
-  return static_cast<double>(tallyfold::priceTaxBatchRowCount(column.lines(0, column.lineCount())));
+  return static_cast<double>(tallyfold::priceTaxBatchRowCount(column.lines()));
 }
 
 // Rows [first, first + count) of the column's batch as cells (see price_tax_batch.hpp).
-// Empty lines that end the column open no row, so a piece stops at the last row.
 val priceTaxBatchCellsJs(const PastedColumn& column, double first, double count, double defaultRate,
                          const val& mode) {
-  const double rows = priceTaxBatchRowCountJs(column);
   return longTextJs(tallyfold::priceTaxBatchCells(tallyfold::splitPriceTaxLines(
-      column.lines(first, std::min(count, rows - first)), defaultRate, taxModeOf(mode))));
+      tallyfold::pastedLinesPiece(tallyfold::priceTaxBatchLines(column.lines()), first, count), defaultRate,
+      taxModeOf(mode))));
 }
 
 // The batch's cells as the page holds them; a failed row is written with the text
 // `messageOf(code)` gives: the message the page shows, in its language.
 val priceTaxBatchTsvJs(const std::string& cells, const val& messageOf) {
-  const bool callable = messageOf.typeOf().as<std::string>() == "function";
   return longTextJs(
-      tallyfold::priceTaxBatchTsv(tallyfold::priceTaxBatchRowsFromCells(cells), [&](ErrorCode code) {
-        const std::string name(tallyfold::errorCodeName(code));
-        return callable ? textArgument(messageOf(name)) : name;
-      }));
+      tallyfold::priceTaxBatchTsv(tallyfold::priceTaxBatchRowsFromCells(cells), messageFunction(messageOf)));
 }
 
 val iitRateTableJs() {
@@ -1016,18 +1000,23 @@ std::vector<tallyfold::ScheduleRow> scheduleOf(const val& rows) {
   });
 }
 
+// The plan's terms and totals; the payments a mode does not have are left out.
+void setLoanPlan(val& out, const tallyfold::LoanPlan& plan) {
+  out.set("mode", plan.mode);
+  out.set("principal", plan.principal);
+  out.set("ratePercent", plan.ratePercent);
+  out.set("rateNote", rateNoteJs(plan.rateNote));
+  out.set("months", plan.months);
+  if (plan.monthlyPayment) out.set("monthlyPayment", *plan.monthlyPayment);
+  if (plan.firstPayment) out.set("firstPayment", *plan.firstPayment);
+  if (plan.lastPayment) out.set("lastPayment", *plan.lastPayment);
+  out.set("totalPayment", plan.totalPayment);
+  out.set("totalInterest", plan.totalInterest);
+}
+
 val loanResultJs(const Result<tallyfold::LoanPlan>& result) {
   return resultJs(result, [](val& out, const tallyfold::LoanPlan& plan) {
-    out.set("mode", plan.mode);
-    out.set("principal", plan.principal);
-    out.set("ratePercent", plan.ratePercent);
-    out.set("rateNote", rateNoteJs(plan.rateNote));
-    out.set("months", plan.months);
-    if (plan.monthlyPayment) out.set("monthlyPayment", *plan.monthlyPayment);
-    if (plan.firstPayment) out.set("firstPayment", *plan.firstPayment);
-    if (plan.lastPayment) out.set("lastPayment", *plan.lastPayment);
-    out.set("totalPayment", plan.totalPayment);
-    out.set("totalInterest", plan.totalInterest);
+    setLoanPlan(out, plan);
     out.set("schedule", arrayJs(plan.schedule));
   });
 }
@@ -1128,16 +1117,7 @@ val computeLoanJs(const val& record) {
   }
   return resultJs(result, [](val& out, const tallyfold::LoanOutcome& loan) {
     const tallyfold::LoanPlan& plan = loan.plan;
-    out.set("mode", plan.mode);
-    out.set("principal", plan.principal);
-    out.set("ratePercent", plan.ratePercent);
-    out.set("rateNote", rateNoteJs(plan.rateNote));
-    out.set("months", plan.months);
-    if (plan.monthlyPayment) out.set("monthlyPayment", *plan.monthlyPayment);
-    if (plan.firstPayment) out.set("firstPayment", *plan.firstPayment);
-    if (plan.lastPayment) out.set("lastPayment", *plan.lastPayment);
-    out.set("totalPayment", plan.totalPayment);
-    out.set("totalInterest", plan.totalInterest);
+    setLoanPlan(out, plan);
     out.set("totalPrincipal", loan.totalPrincipal);
     out.set("interestSharePercent", loan.interestSharePercent);
     out.set("schedule", arrayJs(plan.schedule));
@@ -1163,9 +1143,8 @@ const char* depreciationMethodName(tallyfold::DepreciationMethod method) {
 
 // "2026-04", or null for none.
 val yearMonthJs(const std::optional<tallyfold::YearMonth>& month) {
-  if (!month) return val::null();
-  const std::string day = tallyfold::formatYmd(month->year, month->month, 1);
-  return val(day.substr(0, day.size() - 3));
+  return optionalJs(month,
+                    [](const tallyfold::YearMonth& value) { return val(tallyfold::formatYearMonth(value)); });
 }
 
 val parseUsefulYearsJs(const val& text) {

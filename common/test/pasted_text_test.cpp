@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,25 @@ TEST(splitPastedLines, numbersEveryLineAndTrimsItWhateverTheLineEnd) {
     for (const PastedLine& line : splitPastedLines(text))
       lines.emplace_back(line.number, std::string(line.text));
     EXPECT_EQ(lines, expected) << text;
+  }
+}
+
+TEST(pastedLinesPiece, givesTheLinesInsideTheColumnAndNoneOutsideIt) {
+  const std::vector<PastedLine> lines = splitPastedLines("a\nb\nc\nd");
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    double first, count;
+    std::vector<int> numbers;
+  } cases[] = {
+      {0, 4, {1, 2, 3, 4}}, {1, 2, {2, 3}},    {2, 10, {3, 4}},    {4, 1, {}},   {9, 1, {}},
+      {-3, 2, {1, 2}},      {1.7, 1.9, {2}},   {0, -1, {}},        {nan, 2, {}}, {0, nan, {}},
+      {infinity, 1, {}},    {0, infinity, {}}, {-infinity, 2, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> numbers;
+    for (const PastedLine& line : pastedLinesPiece(lines, c.first, c.count)) numbers.push_back(line.number);
+    EXPECT_EQ(numbers, c.numbers) << c.first << " " << c.count;
   }
 }
 

@@ -58,6 +58,18 @@ std::vector<FormatBatchRow> runBatchLines(std::span<const PastedLine> lines, Con
   return rows;
 }
 
+// What the batch writes of each amount: the uppercase text, or the figures grouped in
+// thousands.
+enum class FormatConvert { thousands, uppercase };
+
+// The mode the page names: "rmb" is the uppercase text; any other text groups thousands,
+// the batch's plain conversion.
+FormatConvert readFormatConvert(std::string_view text);
+
+// The lines converted as `convert` says, thousands with `digits` decimals.
+std::vector<FormatBatchRow> formatBatchLines(std::span<const PastedLine> lines, FormatConvert convert,
+                                             int digits);
+
 // Every line of the pasted text, as above.
 template <LineConversion Convert>
 std::vector<FormatBatchRow> runBatch(std::string_view text, Convert convert) {

@@ -36,4 +36,8 @@ std::optional<YearMonth> parseYearMonth(std::string_view text) {
   return YearMonth{year, month};
 }
 
+std::string formatYearMonth(const YearMonth& month) {
+  return std::to_string(month.year) + (month.month < 10 ? "-0" : "-") + std::to_string(month.month);
+}
+
 }  // namespace tallyfold

@@ -1,6 +1,7 @@
 #pragma once
 // Reading a calendar month typed by the user: 2026-04, 2026/4, 2026.04, 2026年4月.
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tallyfold {
@@ -16,5 +17,9 @@ struct YearMonth {
 // reader accepts. parseYearMonth("2026年4月") == {2026, 4}; "2026-13" and "2026-04-01"
 // have no value.
 std::optional<YearMonth> parseYearMonth(std::string_view text);
+
+// The month as dates are keyed, the month in two digits: formatYearMonth({2026, 4}) ==
+// "2026-04".
+std::string formatYearMonth(const YearMonth& month);
 
 }  // namespace tallyfold

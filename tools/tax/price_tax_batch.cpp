@@ -78,6 +78,10 @@ std::size_t priceTaxBatchRowCount(std::span<const PastedLine> lines) {
   return count;
 }
 
+std::span<const PastedLine> priceTaxBatchLines(std::span<const PastedLine> lines) {
+  return lines.first(priceTaxBatchRowCount(lines));
+}
+
 std::vector<PriceTaxBatchRow> splitPriceTaxLines(std::span<const PastedLine> lines, double defaultRate,
                                                  TaxMode mode) {
   std::vector<PriceTaxBatchRow> rows;
@@ -94,7 +98,7 @@ std::vector<PriceTaxBatchRow> splitPriceTaxLines(std::span<const PastedLine> lin
 
 std::vector<PriceTaxBatchRow> splitPriceTaxBatch(std::string_view text, double defaultRate, TaxMode mode) {
   const std::vector<PastedLine> lines = splitPastedLines(text);
-  return splitPriceTaxLines(std::span(lines).first(priceTaxBatchRowCount(lines)), defaultRate, mode);
+  return splitPriceTaxLines(priceTaxBatchLines(lines), defaultRate, mode);
 }
 
 std::string priceTaxBatchCells(std::span<const PriceTaxBatchRow> rows) {

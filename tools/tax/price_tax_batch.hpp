@@ -40,6 +40,8 @@ std::vector<PriceTaxBatchRow> splitPriceTaxBatch(std::string_view text, double d
 // `priceTaxBatchRowCount(lines)` lines, and `splitPriceTaxLines` gives one row per line
 // it is handed (an empty row for an empty line), numbered as the lines are.
 std::size_t priceTaxBatchRowCount(std::span<const PastedLine> lines);
+// The lines that open the batch's rows: the first `priceTaxBatchRowCount(lines)`.
+std::span<const PastedLine> priceTaxBatchLines(std::span<const PastedLine> lines);
 std::vector<PriceTaxBatchRow> splitPriceTaxLines(std::span<const PastedLine> lines, double defaultRate,
                                                  TaxMode mode);
 

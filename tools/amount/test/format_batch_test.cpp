@@ -125,6 +125,39 @@ TEST(RunBatchLines, InPiecesGivesTheRowsOfTheWholeColumn) {
   }
 }
 
+// Only the page's exact "rmb" asks for uppercase; any other text, unknown ones included,
+// is the plain thousands conversion.
+TEST(ReadFormatConvert, ReadsRmbAsUppercaseAndAnythingElseAsThousands) {
+  const struct {
+    const char* text;
+    FormatConvert expected;
+  } cases[] = {
+      {"rmb", FormatConvert::uppercase},        {"thousands", FormatConvert::thousands},
+      {"", FormatConvert::thousands},           {"RMB", FormatConvert::thousands},
+      {" rmb", FormatConvert::thousands},       {"uppercase", FormatConvert::thousands},
+      {"<b>rmb</b>", FormatConvert::thousands},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(readFormatConvert(c.text), c.expected);
+  }
+}
+
+TEST(FormatBatchLines, ConvertsTheColumnAsTheModeSays) {
+  const std::vector<PastedLine> lines = splitPastedLines("1234.5\n\nabc");
+  expectRows(formatBatchLines(lines, FormatConvert::uppercase, 0),
+             {
+                 {1, "1234.5", "壹仟贰佰叁拾肆圆伍角", nullptr},
+                 {2, "", "", nullptr},
+                 {3, "abc", "", "invalidAmount"},
+             });
+  expectRows(formatBatchLines(lines, FormatConvert::thousands, 3), {
+                                                                       {1, "1234.5", "1,234.500", nullptr},
+                                                                       {2, "", "", nullptr},
+                                                                       {3, "abc", "", "invalidAmount"},
+                                                                   });
+}
+
 TEST(FormatBatchCells, HoldInputResultAndErrorOfEveryRow) {
   EXPECT_EQ(formatBatchCells(thousandsBatch("1000\n\nabc")),
             "1000\n1,000.00\n\n"

@@ -50,5 +50,22 @@ TEST(MonthsAfter, KeepsTheDayOrTheMonthsLastDayCountingFromTheFirstDate) {
   }
 }
 
+// Written as the month picker and the copied tables key months, and read back as typed.
+TEST(FormatYearMonth, WritesTheMonthInTwoDigitsAndReadsBack) {
+  const struct {
+    YearMonth month;
+    const char* text;
+  } cases[] = {
+      {{2026, 4}, "2026-04"},
+      {{2026, 12}, "2026-12"},
+      {{9999, 1}, "9999-01"},
+      {{1000, 10}, "1000-10"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatYearMonth(c.month), c.text);
+    EXPECT_EQ(parseYearMonth(c.text), c.month) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace tallyfold

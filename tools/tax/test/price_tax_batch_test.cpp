@@ -189,8 +189,10 @@ TEST(SplitPriceTaxBatch, InPiecesGivesTheRowsOfTheWholeColumn) {
     SCOPED_TRACE("pieces of " + std::to_string(piece));
     std::vector<PriceTaxBatchRow> joined;
     for (std::size_t first = 0; first < rowCount; first += piece) {
-      const auto rows = splitPriceTaxLines(std::span(lines).subspan(first, std::min(piece, rowCount - first)),
-                                           0.13, TaxMode::inclusive);
+      // Pieces are asked for by place and size, the last one past the batch's end.
+      const auto rows = splitPriceTaxLines(
+          pastedLinesPiece(priceTaxBatchLines(lines), static_cast<double>(first), static_cast<double>(piece)),
+          0.13, TaxMode::inclusive);
       joined.insert(joined.end(), rows.begin(), rows.end());
     }
     ASSERT_EQ(joined.size(), whole.size());
@@ -202,6 +204,8 @@ TEST(SplitPriceTaxBatch, InPiecesGivesTheRowsOfTheWholeColumn) {
       EXPECT_EQ(joined[i].rateWarning, whole[i].rateWarning);
     }
   }
+  EXPECT_EQ(priceTaxBatchLines(lines).size(), rowCount);
+  EXPECT_TRUE(pastedLinesPiece(priceTaxBatchLines(lines), static_cast<double>(rowCount), 5).empty());
   EXPECT_EQ(priceTaxBatchRowCount(splitPastedLines("\n \r\n")), 0u);
 }
 
