@@ -44,19 +44,6 @@ test('shares, ratios and the total row', async (t) => {
   assert.ok(marks.every(({ emphasised }) => emphasised));
 });
 
-test('the last row takes the rounding difference', async (t) => {
-  const page = await open(t);
-  const shares = async (total, weights) => {
-    await calculate(page, total, weights);
-    return (await view(page)).rows.map((row) => row.at(-1));
-  };
-  assert.deepEqual(await shares('100', '1\n1\n1'), ['33.33', '33.33', '33.34', '100.00']);
-  assert.deepEqual(await shares('0.02', '1\n1\n1\n1'), ['0.01', '0.01', '0.01', '-0.01', '0.02']);
-  assert.deepEqual(await shares('-100', '1\n2'), ['-33.33', '-66.67', '-100.00']);
-  await calculate(page, '1', '0.1\n0.2');
-  assert.deepEqual((await view(page)).rows.at(-1), ['合计', '0.3', '100%', '1.00']);
-});
-
 test('a pasted column: CR LF breaks, a heading, blank lines and markup shown as typed', async (t) => {
   const page = await open(t);
   const dialogs = [];
@@ -78,12 +65,13 @@ test('a pasted column: CR LF breaks, a heading, blank lines and markup shown as 
 
 test('each failure shows its message below the hidden card', async (t) => {
   const page = await open(t);
+  // One input for each of the engine's codes, the empty fields and markup; which inputs
+  // it refuses, and which failure comes first, is its own test's table.
   const cases = [
     [['', '1'], '请输入有效金额'],
+    [['<b>100</b>', '1'], '请输入有效金额'],
     [['100', ''], '请输入至少一行权重'],
-    [['100', ' \r\n \n'], '请输入至少一行权重'],
     [['100', 'a\nb'], '权重须为非负数字'],
-    [['100', '-1'], '权重须为非负数字'],
     [['100', '0\n0'], '权重之和须大于 0'],
   ];
   for (const [[total, weights], message] of cases) {

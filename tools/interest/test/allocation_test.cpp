@@ -88,6 +88,7 @@ TEST(AllocateByWeights, TheLastRowAbsorbsTheRoundingDifferenceAndNamesMoreThanAC
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(shares(*result), c.expected);
     EXPECT_EQ(result->roundingRemainder, c.remainder);
+    EXPECT_EQ(result->sumShares, std::stod(c.total));  // the total row shows the whole amount
   }
 }
 
@@ -141,6 +142,10 @@ TEST(AllocateByWeights, ReportsTheFirstFailureInOrder) {
       {"100", "-1\n-2", "invalidWeight"},
       {"100", "1e308\n1e308", "invalidWeight"},
       {"100", "0\n0", "zeroWeightSum"},
+      // What the view was once walked through.
+      {"<b>100</b>", "1", "invalidTotal"},
+      {"100", " \r\n \n", "emptyLines"},
+      {"100", "-1", "invalidWeight"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.total) + " by " + c.weights);

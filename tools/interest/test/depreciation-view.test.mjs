@@ -45,21 +45,6 @@ test('five years of months, the last one taking the remainder', async (t) => {
   assert.deepEqual({ scheduleShown, error }, { scheduleShown: true, error: null });
 });
 
-test('no salvage ends at a book value of 0.00; a rounded-up month never overshoots', async (t) => {
-  const page = await open(t);
-  await calculate(page, '100', '', '1');
-  const { summary, rows } = await view(page);
-  assert.equal(summary[5][1], '8.33*');
-  assert.deepEqual(rows[11], ['12', '1', '12', '8.37', '100.00', '0.00']);
-
-  // 0.02 a month would pass the cost after 500 of 600 months.
-  await calculate(page, '10', '', '50');
-  const long = (await view(page)).rows;
-  assert.equal(long.length, 600);
-  assert.ok(long.every(([, , , amount, , book]) => !amount.startsWith('-') && !book.startsWith('-')));
-  assert.deepEqual(long[599].slice(4), ['10.00', '0.00']);
-});
-
 test('a salvage ending in % is that share of the cost, and says so', async (t) => {
   const page = await open(t);
   await calculate(page, '120000', '5%', '5');
@@ -73,21 +58,14 @@ test('a salvage ending in % is that share of the cost, and says so', async (t) =
 
 test('each failure shows its message, only the first one', async (t) => {
   const page = await open(t);
+  // One input for each of the engine's codes, an empty field and markup; which inputs it
+  // refuses, and which failure comes first, is its own test's table.
   const cases = [
-    [['120000', '  ', '5'], '请输入有效残值'],
     [['120000', '-1', '5'], '请输入有效残值'],
     [['120000', '120000', '5'], '残值不能大于或等于原值'],
-    [['120000', '130000', 'abc'], '残值不能大于或等于原值'],
     [['0', '', '5'], '请输入有效金额'],
-    [['-5', '', '5'], '请输入有效金额'],
-    [['120000', '', '0'], '请输入有效使用年限'],
+    [['<b>120000</b>', '', '5'], '请输入有效金额'],
     [['120000', '', ''], '请输入有效使用年限'],
-    [['120000', '', 'abc'], '请输入有效使用年限'],
-    [['120000', '', '101'], '请输入有效使用年限'],
-    [['120000', '', '2.5'], '请输入有效使用年限'],
-    [['120000', '', '5个月'], '请输入有效使用年限'],
-    [['120000', '-5%', '5'], '请输入有效残值'],
-    [['120000', '100%', '5'], '残值不能大于或等于原值'],
   ];
   for (const [fields, message] of cases) {
     await calculate(page, '120000', '5000', '5');
@@ -198,11 +176,10 @@ test('a start month puts calendar months in both tables and in the chart', async
   assert.deepEqual(await headers(page, 'deprScheduleTable'), ['期数', '年', '月', '折旧额', '累计折旧', '账面净值']);
   assert.equal((await bodyRows(page, 'deprScheduleTable'))[13][2], '2');
 
-  for (const typed of ['2026-13', '2026-04-01', '26-04', '四月']) {
-    await calculate(page, '2400', '', '2', { startMonth: typed });
-    assert.equal(await shownError(page, 'deprError'), '请输入有效月份，如 2026-04', typed);
-    assert.deepEqual([await isHidden(page, 'deprYearsCard'), await chartText(page, 'deprBookChart')], [true, null], typed);
-  }
+  // Which months the engine refuses is its own test's table.
+  await calculate(page, '2400', '', '2', { startMonth: '2026-13' });
+  assert.equal(await shownError(page, 'deprError'), '请输入有效月份，如 2026-04');
+  assert.deepEqual([await isHidden(page, 'deprYearsCard'), await chartText(page, 'deprBookChart')], [true, null]);
 });
 
 test('Copy tables gives the yearly table, a blank line and the monthly table', async (t) => {

@@ -129,6 +129,19 @@ TEST(ComputeDepreciation, AMonthlyAmountTooLargeForTheLifeStopsAtTheSalvageValue
   }
 }
 
+// Cost 10 over 50 years: 0.02 a month would pass the cost after 500 of 600 months.
+TEST(ComputeDepreciation, TwoCentsAMonthOverFiftyYearsNeverPassTheCost) {
+  const Result<Depreciation> result = depreciate("10", "", "50");
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->monthly, 0.02);
+  ASSERT_EQ(result->schedule.size(), 600u);
+  for (const DepreciationRow& row : result->schedule) {
+    EXPECT_GE(row.amount, 0);
+    EXPECT_GE(row.bookValue, 0);
+  }
+  expectRow(result->schedule.back(), {600, 50, 12, 0, 10, 0});
+}
+
 // Where doubles step by 1/256, adding the last month to the cent-rounded total and
 // rounding again gave 33333516666666.98 and a book value of -0.01.
 TEST(ComputeDepreciation, AHugeCostStillEndsAtTheDepreciableAmount) {
@@ -243,6 +256,8 @@ TEST(ComputeDepreciation, RefusesAnUnknownMethodAndABadStartMonth) {
       {"declining", "", "invalidMethod"},
       {"doubleDeclining", "2026-13", "invalidStartMonth"},
       {"sumOfYearsDigits", "2026-04-01", "invalidStartMonth"},
+      {"", "26-04", "invalidStartMonth"},
+      {"", "四月", "invalidStartMonth"},
       {"", "9999-02", "invalidStartMonth"},  // five years run past 9999-12
       {"", "9995-01", "ok"},
       {"", " 2026年4月 ", "ok"},
@@ -260,13 +275,32 @@ TEST(ComputeDepreciation, ReportsTheFirstBadInputInOrder) {
     const char* years;
     const char* error;
   } cases[] = {
-      {"0", "", "5", "invalidCost"},          {"-100", "", "5", "invalidCost"},
-      {"", "", "5", "invalidCost"},           {"abc", "x", "x", "invalidCost"},
-      {"100", "   ", "5", "invalidSalvage"},  {"100", "-1", "5", "invalidSalvage"},
-      {"100", "five", "5", "invalidSalvage"}, {"100", "100", "5", "salvageTooHigh"},
-      {"100", "150", "0", "salvageTooHigh"},  {"100", "10", "0", "invalidYears"},
-      {"100", "10", "", "invalidYears"},      {"100", "10", "years", "invalidYears"},
+      {"0", "", "5", "invalidCost"},
+      {"-100", "", "5", "invalidCost"},
+      {"", "", "5", "invalidCost"},
+      {"abc", "x", "x", "invalidCost"},
+      {"100", "   ", "5", "invalidSalvage"},
+      {"100", "-1", "5", "invalidSalvage"},
+      {"100", "five", "5", "invalidSalvage"},
+      {"100", "100", "5", "salvageTooHigh"},
+      {"100", "150", "0", "salvageTooHigh"},
+      {"100", "10", "0", "invalidYears"},
+      {"100", "10", "", "invalidYears"},
+      {"100", "10", "years", "invalidYears"},
       {"100", "10", "101", "invalidYears"},
+      // What the view was once walked through.
+      {"-5", "", "5", "invalidCost"},
+      {"120000", "  ", "5", "invalidSalvage"},
+      {"120000", "-1", "5", "invalidSalvage"},
+      {"120000", "120000", "5", "salvageTooHigh"},
+      {"120000", "130000", "abc", "salvageTooHigh"},
+      {"120000", "", "0", "invalidYears"},
+      {"120000", "", "", "invalidYears"},
+      {"120000", "", "abc", "invalidYears"},
+      {"120000", "", "101", "invalidYears"},
+      {"120000", "", "2.5", "invalidYears"},
+      {"120000", "", "5个月", "invalidYears"},
+      {"<b>120000</b>", "", "5", "invalidCost"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.cost) + " / " + c.salvage + " / " + c.years);

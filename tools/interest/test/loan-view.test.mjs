@@ -50,27 +50,6 @@ test('an equal-principal plan shows the first and last payments', async (t) => {
   assert.deepEqual(rows.map((row) => row[2]), [...Array(11).fill('833.33'), '833.37', '10000.00']);
 });
 
-test('short plans, a zero rate and a term with a fraction', async (t) => {
-  const page = await open(t);
-  await calculate(page, '100000', '0', '3');
-  assert.deepEqual((await view(page)).rows, [
-    ['1', '33333.33', '33333.33', '0.00', '66666.67'],
-    ['2', '33333.33', '33333.33', '0.00', '33333.34'],
-    ['3', '33333.34', '33333.34', '0.00', '0.00'],
-    ['第1年小计', '100000.00', '100000.00', '0.00', '0.00'],
-  ]);
-  for (const mode of ['payment', 'principal']) {
-    await calculate(page, '1000', '12', '1', mode);
-    assert.deepEqual((await view(page)).rows, [
-      ['1', '1010.00', '1000.00', '10.00', '0.00'], ['第1年小计', '1010.00', '1000.00', '10.00', '0.00'],
-    ], mode);
-  }
-  await calculate(page, '10000', '6', '1年');
-  assert.equal((await view(page)).rows.length, 13);
-  await calculate(page, '10000', '6', '12期');
-  assert.equal((await view(page)).rows.length, 13);
-});
-
 test('a bare rate of 1 or less says it was read as a fraction', async (t) => {
   const page = await open(t);
   const note = () => page.$eval('#loanRateNote', (line) => (line.hidden ? null : line.textContent));
@@ -86,17 +65,13 @@ test('a bare rate of 1 or less says it was read as a fraction', async (t) => {
 
 test('each failure shows its message, empties the summary and hides the schedule', async (t) => {
   const page = await open(t);
+  // One input for each of the engine's codes, an empty field and markup; which inputs it
+  // refuses is its own tests' table.
   const cases = [
     [['0', '6', '12'], '请输入有效金额'],
-    [['-100', '6', '12'], '请输入有效金额'],
-    [['abc', '6', '12'], '请输入有效金额'],
+    [['<b>10000</b>', '6', '12'], '请输入有效金额'],
     [['10000', '-1', '12'], '请输入有效利率'],
-    [['10000', '6', '0'], '请输入有效期数（月）'],
     [['10000', '6', ''], '请输入有效期数（月）'],
-    [['10000', '6', 'abc'], '请输入有效期数（月）'],
-    [['10000', '6', '1201'], '请输入有效期数（月）'],
-    [['10000', '6', '12.5'], '请输入有效期数（月）'],
-    [['10000', '6', '12天'], '请输入有效期数（月）'],
   ];
   for (const [fields, message] of cases) {
     await calculate(page, '10000', '6', '12');
@@ -301,12 +276,11 @@ test('an event that cannot be read is named, marked and reworded with the langua
   await addEvent(page, 'rateChange', ['3', '4.5']);
   await addEvent(page, 'prepayment', ['6', '1000']);
   const cases = [
+    // One for each of the engine's codes, on either event; which events it refuses is
+    // its own test's table.
     [1, ['12', '4.5'], '第 1 项（利率调整）：期数须为整数，且早于最后一期'],
     [1, ['3', 'x'], '第 1 项（利率调整）：请输入有效利率'],
-    [2, ['0', '1000'], '第 2 项（提前还款）：期数须为整数，且早于最后一期'],
-    [2, ['6.5', '1000'], '第 2 项（提前还款）：期数须为整数，且早于最后一期'],
     [2, ['6', '0'], '第 2 项（提前还款）：请输入大于 0 的提前还款金额'],
-    [2, ['6', 'abc'], '第 2 项（提前还款）：请输入大于 0 的提前还款金额'],
   ];
   const rows = page.locator('#loanEventList .loan-event');
   const fill = async (index, texts) => {

@@ -261,6 +261,13 @@ TEST(ReadLoanEvents, NamesTheFirstEventThatCannotBeRead) {
       {{prepay("3", "100", "sooner")}, 1, "invalidEventKind"},
       {{rateFrom("3", "4.2"), rateFrom("5", "abc")}, 2, "invalidRate"},
       {{rateFrom("3", "4.2"), {"holiday", "4", "", "", ""}}, 2, "invalidEventKind"},
+      // What the loan view was once walked through: a rate change, then a prepayment.
+      {{rateFrom("12", "4.5"), prepay("6", "1000", "shortenTerm")}, 1, "invalidEventPeriod"},
+      {{rateFrom("3", "x"), prepay("6", "1000", "shortenTerm")}, 1, "invalidRate"},
+      {{rateFrom("3", "4.5"), prepay("0", "1000", "shortenTerm")}, 2, "invalidEventPeriod"},
+      {{rateFrom("3", "4.5"), prepay("6.5", "1000", "shortenTerm")}, 2, "invalidEventPeriod"},
+      {{rateFrom("3", "4.5"), prepay("6", "0", "shortenTerm")}, 2, "invalidPrepayment"},
+      {{rateFrom("3", "4.5"), prepay("6", "abc", "shortenTerm")}, 2, "invalidPrepayment"},
   };
   for (const auto& c : cases) {
     const LoanEventsRead read = readLoanEvents(c.events, 12);

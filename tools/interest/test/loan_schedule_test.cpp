@@ -143,6 +143,7 @@ TEST(LoanSchedules, OneMonthRepaysTheRoundedPrincipalWithOneMonthsInterest) {
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result->principal, 1000.01);
     expectRows(result->schedule, {{1, 1010.01, 1000.01, 10.00, 0}});
+    expectRows(schedule("1000", "12", "1")->schedule, {{1, 1010.00, 1000.00, 10.00, 0}});
   }
 }
 
@@ -236,12 +237,29 @@ TEST(LoanSchedules, ReportTheFirstBadInputInOrder) {
     const char* months;
     const char* error;
   } cases[] = {
-      {"0", "5", "12", "invalidPrincipal"},     {"-100", "5", "12", "invalidPrincipal"},
-      {"(100)", "5", "12", "invalidPrincipal"}, {"abc", "bad", "bad", "invalidPrincipal"},
-      {"", "5", "12", "invalidPrincipal"},      {"100", "-5", "12", "invalidRate"},
-      {"100", "%", "0", "invalidRate"},         {"100", "5", "0", "invalidMonths"},
-      {"100", "5", "", "invalidMonths"},        {"100", "5", "months", "invalidMonths"},
+      {"0", "5", "12", "invalidPrincipal"},
+      {"-100", "5", "12", "invalidPrincipal"},
+      {"(100)", "5", "12", "invalidPrincipal"},
+      {"abc", "bad", "bad", "invalidPrincipal"},
+      {"", "5", "12", "invalidPrincipal"},
+      {"100", "-5", "12", "invalidRate"},
+      {"100", "%", "0", "invalidRate"},
+      {"100", "5", "0", "invalidMonths"},
+      {"100", "5", "", "invalidMonths"},
+      {"100", "5", "months", "invalidMonths"},
       {"100", "5", "1201", "invalidMonths"},
+      // What the loan view was once walked through.
+      {"0", "6", "12", "invalidPrincipal"},
+      {"-100", "6", "12", "invalidPrincipal"},
+      {"abc", "6", "12", "invalidPrincipal"},
+      {"<b>10000</b>", "6", "12", "invalidPrincipal"},
+      {"10000", "-1", "12", "invalidRate"},
+      {"10000", "6", "0", "invalidMonths"},
+      {"10000", "6", "", "invalidMonths"},
+      {"10000", "6", "abc", "invalidMonths"},
+      {"10000", "6", "1201", "invalidMonths"},
+      {"10000", "6", "12.5", "invalidMonths"},
+      {"10000", "6", "12天", "invalidMonths"},
   };
   for (const auto& c : cases) {
     for (auto schedule : {&equalPaymentSchedule, &equalPrincipalSchedule}) {
@@ -255,6 +273,7 @@ TEST(LoanSchedules, ReportTheFirstBadInputInOrder) {
 TEST(LoanSchedules, AFractionalTermIsNoTermAndYearsCountTwelveMonths) {
   EXPECT_EQ(errorOf(equalPaymentSchedule("10000", "6", "12.5")), "invalidMonths");
   EXPECT_EQ(equalPaymentSchedule("10000", "6", "1年")->schedule.size(), 12u);
+  EXPECT_EQ(equalPaymentSchedule("10000", "6", "12期")->schedule.size(), 12u);
 }
 
 TEST(LoanSchedules, TheLongestTermComputesEveryMonth) {

@@ -54,12 +54,11 @@ test('a bonus alone shows its rate, quick deduction, tax and net, and the policy
 
 test('a bonus in a trap says how much more the employee keeps at the bound, in either language', async (t) => {
   const page = await openBonus(t);
+  // Which bonuses fall in a trap, and what paying the bound gains, is the engine's own
+  // test's table.
   const cases = [
     ['38566.66', '多发少得：发放 36000.00 实得多 0.01 元'],
-    ['36000.01', '多发少得：发放 36000.00 实得多 2309.99 元'],
-    ['960000.01', '多发少得：发放 960000.00 实得多 87999.99 元'],
     ['38566.67', null],
-    ['36000', null],
   ];
   for (const [bonus, trap] of cases) {
     await calculate(page, { bonus });
@@ -103,13 +102,12 @@ test('with the year\'s salary, both ways are totalled and the lower one named', 
 
 test('each field it cannot use shows its own message and removes the last result', async (t) => {
   const page = await openBonus(t);
+  // One input for each of the engine's codes, an empty field and markup; which inputs it
+  // refuses is its own test's table.
   const cases = [
     [{ bonus: '' }, '请输入有效奖金金额（不小于 0）', 'Enter a valid bonus (0 or more)'],
-    [{ bonus: '-1' }, '请输入有效奖金金额（不小于 0）', 'Enter a valid bonus (0 or more)'],
     [{ bonus: '<b>1</b>' }, '请输入有效奖金金额（不小于 0）', 'Enter a valid bonus (0 or more)'],
     [{ bonus: '1000', social: '12000' }, '请输入有效的全年工资收入（填写扣除时须填写）',
-      'Enter a valid salary income for the year (needed with deductions)'],
-    [{ bonus: '1000', salary: 'abc' }, '请输入有效的全年工资收入（填写扣除时须填写）',
       'Enter a valid salary income for the year (needed with deductions)'],
     [{ bonus: '1000', salary: '100000', social: '-1' }, '请输入有效专项扣除', 'Enter valid special deductions'],
     [{ bonus: '1000', salary: '100000', additional: ' ' }, '请输入有效专项附加扣除', 'Enter valid additional deductions'],

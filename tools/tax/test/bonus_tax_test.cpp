@@ -175,6 +175,13 @@ TEST(BonusTaxation, NamesTheFirstFieldItCannotUse) {
       {{"1000", "100000", "x", "x", "x"}, "invalidSocial"},
       {{"1000", "100000", "", "-5", ""}, "invalidAdditional"},
       {{"1000", "100000", "", "", " "}, "invalidOtherDeductions"},
+      // What the view was once walked through.
+      {{"-1", "", "", "", ""}, "invalidBonus"},
+      {{"<b>1</b>", "", "", "", ""}, "invalidBonus"},
+      {{"1000", "abc", "", "", ""}, "invalidSalaryIncome"},
+      {{"1000", "100000", "-1", "", ""}, "invalidSocial"},
+      {{"1000", "100000", "", " ", ""}, "invalidAdditional"},
+      {{"1000", "100000", "", "", "x"}, "invalidOtherDeductions"},
   };
   for (const FailureCase& c : cases) {
     EXPECT_EQ(errorOf(bonusTaxation(c.input)), c.error) << c.input.bonus << " / " << c.input.salaryIncome;

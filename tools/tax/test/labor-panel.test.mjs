@@ -40,8 +40,6 @@ test('one payment of each kind shows its base, rate, quick deduction, tax and ne
   const cases = [
     ['labor', '3000', ['每次收入（税前）: 3000.00', '应纳税所得额: 2200.00', '预扣率: 20%', '速算扣除数: 0.00',
       '应预扣税额: 440.00*', '税后收入: 2560.00*']],
-    ['labor', '30,000', ['每次收入（税前）: 30000.00', '应纳税所得额: 24000.00', '预扣率: 30%', '速算扣除数: 2000.00',
-      '应预扣税额: 5200.00*', '税后收入: 24800.00*']],
     ['author', '5000', ['每次收入（税前）: 5000.00', '应纳税所得额: 2800.00', '预扣率: 20%', '速算扣除数: 0.00',
       '应预扣税额: 560.00*', '税后收入: 4440.00*']],
     ['royalty', '800', ['每次收入（税前）: 800.00', '应纳税所得额: 0.00', '预扣率: 20%', '速算扣除数: 0.00',
@@ -68,7 +66,8 @@ test('Enter in the payment field calculates, as in the other one-field tools', a
 
 test('a payment that is not above zero shows the message and removes the last result', async (t) => {
   const page = await openLabor(t);
-  for (const income of ['', '0', '-100', 'abc', '<i>5</i>']) {
+  // An empty field and markup; which payments the engine refuses is its own test's table.
+  for (const income of ['', '<i>5</i>']) {
     await calculate(page, 'labor', '5000');
     await calculate(page, 'labor', income);
     assert.deepEqual(await shown(page), { rows: [], error: '请输入大于 0 的有效金额' }, income);

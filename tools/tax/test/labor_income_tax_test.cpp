@@ -72,6 +72,10 @@ TEST(LaborIncomeTax, TakesTheBaseAndRateOfEachKind) {
       {"author", "62500.01", 35000.01, 20, 0, 7000.00, 55500.01},
       {"royalty", "62500.01", 50000.01, 20, 0, 10000.00, 52500.01},
       {"labor", "100,000", 80000.00, 40, 7000, 25000.00, 75000.00},
+      // What the view was once walked through.
+      {"labor", "3000", 2200.00, 20, 0, 440.00, 2560.00},
+      {"labor", "30,000", 24000.00, 30, 2000, 5200.00, 24800.00},
+      {"author", "5000", 2800.00, 20, 0, 560.00, 4440.00},
   };
   for (const PaymentCase& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " " + c.income);
@@ -86,7 +90,7 @@ TEST(LaborIncomeTax, TakesTheBaseAndRateOfEachKind) {
 }
 
 TEST(LaborIncomeTax, TakesOnlyAPaymentAboveZeroOfAKnownKind) {
-  for (const char* income : {"", "  ", "0", "0.00", "-100", "(5)", "abc", "10000000000000"}) {
+  for (const char* income : {"", "  ", "0", "0.00", "-100", "(5)", "abc", "10000000000000", "<i>5</i>"}) {
     EXPECT_EQ(errorOf(laborIncomeTax(std::string_view("labor"), income)), "invalidIncome") << income;
   }
   for (const char* kind : {"", "Labor", "salary"}) {
