@@ -391,11 +391,7 @@ val rateNoteJs(const std::optional<tallyfold::RateFractionNote>& note) {
 }
 
 // How the custom rate field's text was read, for the note beside the result.
-val taxRateNoteJs(const val& text) {
-  const std::string rateText = textArgument(text);
-  const std::optional<double> rate = tallyfold::parseTaxRate(rateText);
-  return rate ? rateNoteJs(tallyfold::rateFractionNote(rateText, *rate)) : val::null();
-}
+val taxRateNoteJs(const val& text) { return rateNoteJs(tallyfold::taxRateNote(textArgument(text))); }
 
 // `rate` is a fraction (a number) or a rate text.
 val splitPriceTaxJs(const std::string& amountText, const val& rate, const val& mode) {
@@ -623,11 +619,7 @@ std::optional<int> wholeArgument(double value, ErrorCode role) {
 }
 
 std::optional<SolarDay> solarDayOf(double year, double month, double day) {
-  const std::optional<int> y = wholeArgument(year, ErrorCode::invalidSolarYear);
-  const std::optional<int> m = wholeArgument(month, ErrorCode::invalidSolarMonth);
-  const std::optional<int> d = wholeArgument(day, ErrorCode::invalidSolarDay);
-  if (!y || !m || !d) return std::nullopt;
-  const Result<SolarDay> solarDay = SolarDay::fromYmd(*y, *m, *d);
+  const Result<SolarDay> solarDay = SolarDay::fromNumbers(year, month, day);
   return solarDay ? std::optional<SolarDay>(*solarDay) : std::nullopt;
 }
 
@@ -675,13 +667,8 @@ val solarDayInfoJs(double year, double month, double day) {
 
 // The code of the reason a typed date is not a day of the calendar, or null when it is one.
 val validateSolarDayJs(double year, double month, double day) {
-  const Result<int> y = tallyfold::integerArgument(year, ErrorCode::invalidSolarYear);
-  if (!y) return errorCodeJs(y.error());
-  const Result<int> m = tallyfold::integerArgument(month, ErrorCode::invalidSolarMonth);
-  if (!m) return errorCodeJs(m.error());
-  const Result<int> d = tallyfold::integerArgument(day, ErrorCode::invalidSolarDay);
-  if (!d) return errorCodeJs(d.error());
-  return errorCodeJs(SolarDay::validate(*y, *m, *d));
+  const Result<SolarDay> solarDay = SolarDay::fromNumbers(year, month, day);
+  return solarDay ? val::null() : errorCodeJs(solarDay.error());
 }
 
 // {weekCount, cells}: the rows of a month from Sunday, 7 cells a row, each the day

@@ -5,6 +5,7 @@
 
 #include "calendar/astro/astro_constants.hpp"
 #include "calendar/astro/solar_term.hpp"
+#include "calendar/lunar/calendar_argument.hpp"
 #include "calendar/lunar/lunar_day.hpp"
 #include "calendar/lunar/lunar_month.hpp"
 #include "calendar/lunar/solar_festival.hpp"
@@ -25,6 +26,16 @@ std::optional<ErrorCode> SolarDay::validate(int year, int month, int day) {
 Result<SolarDay> SolarDay::fromYmd(int year, int month, int day) {
   if (const std::optional<ErrorCode> error = validate(year, month, day)) return *error;
   return SolarDay(year, month, day);
+}
+
+Result<SolarDay> SolarDay::fromNumbers(double year, double month, double day) {
+  const Result<int> y = integerArgument(year, ErrorCode::invalidSolarYear);
+  if (!y) return y.error();
+  const Result<int> m = integerArgument(month, ErrorCode::invalidSolarMonth);
+  if (!m) return m.error();
+  const Result<int> d = integerArgument(day, ErrorCode::invalidSolarDay);
+  if (!d) return d.error();
+  return fromYmd(*y, *m, *d);
 }
 
 SolarMonth SolarDay::getSolarMonth() const { return *SolarMonth::fromYm(year_, month_); }

@@ -22,6 +22,9 @@ class SolarDay {
   static Result<SolarDay> fromYmd(int year, int month, int day);
   // The same checks without building the day: the failure, or none when valid.
   static std::optional<ErrorCode> validate(int year, int month, int day);
+  // The day of numbers as the page passes them: first each must be a whole number, or
+  // it fails with its role's code (the year's first), then as fromYmd.
+  static Result<SolarDay> fromNumbers(double year, double month, double day);
 
   int getYear() const { return year_; }
   int getMonth() const { return month_; }

@@ -23,4 +23,9 @@ std::optional<double> parseTaxRate(std::string_view text) {
   return fraction;
 }
 
+std::optional<RateFractionNote> taxRateNote(std::string_view text) {
+  const std::optional<double> rate = parseTaxRate(text);
+  return rate ? rateFractionNote(text, *rate) : std::nullopt;
+}
+
 }  // namespace tallyfold

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "common/rate_note.hpp"
+
 namespace tallyfold {
 
 struct VatRate {
@@ -35,5 +37,10 @@ inline constexpr VatRateTable vatRateTable{
 // a fraction: "13", "13%" and "0.13" all give 0.13, "1" gives 1 (100 %). Negative,
 // unreadable or infinite rates give no value.
 std::optional<double> parseTaxRate(std::string_view text);
+
+// How a typed rate was read, for the note beside the result: the note of a bare number
+// of 1 or less taken as a fraction; none for any other rate or one that does not read.
+// taxRateNote("0.13") == {"0.13", "13"}.
+std::optional<RateFractionNote> taxRateNote(std::string_view text);
 
 }  // namespace tallyfold

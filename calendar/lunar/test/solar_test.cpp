@@ -180,6 +180,32 @@ TEST(integerArgument, acceptsWholeNumbersAndGivesTheRolesCodeForOthers) {
   EXPECT_EQ(errorOf(integerArgument(-2147483649.0, ErrorCode::invalidSolarDay)), "invalidSolarDay");
 }
 
+// A number that is not whole is refused before the date is checked, the year's first.
+TEST(SolarDay, fromNumbersRefusesAFractionBeforeAnImpossibleDate) {
+  const double nan = std::nan("");
+  const struct {
+    double year, month, day;
+    const char* error;  // "ok" for a day
+  } cases[] = {
+      {2026, 6, 12, "ok"},
+      {1582, 10, 4, "ok"},
+      {2026.5, 13, 40, "invalidSolarYear"},
+      {2026, nan, 1, "invalidSolarMonth"},
+      {2026, 2, 1.5, "invalidSolarDay"},
+      {2026, 13, 1.5, "invalidSolarDay"},
+      {2026, 13, 1, "invalidSolarMonth"},
+      {2026, 2, 29, "invalidSolarDay"},
+      {1582, 10, 5, "invalidSolarDay"},
+      {0, 1, 1, "invalidSolarYear"},
+      {1e10, 1, 1, "invalidSolarYear"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+    EXPECT_EQ(errorOf(SolarDay::fromNumbers(c.year, c.month, c.day)), c.error);
+  }
+  EXPECT_EQ(text(SolarDay::fromNumbers(2026, 6, 12)), "2026年6月12日");
+}
+
 TEST(SolarDay, getTermDayGivesTheTermInForceAndTheDaysSinceIt) {
   struct Case {
     int year, month, day;

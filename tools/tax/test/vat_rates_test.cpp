@@ -48,6 +48,27 @@ TEST(ParseTaxRate, RejectsNegativeUnreadableAndInfiniteRates) {
   }
 }
 
+TEST(TaxRateNote, NotesOnlyABareRateOfOneOrLessThatReads) {
+  const struct {
+    const char* text;
+    std::optional<RateFractionNote> note;
+  } cases[] = {
+      {"0.13", RateFractionNote{"0.13", "13"}},
+      {" 0.06 ", RateFractionNote{"0.06", "6"}},
+      {"13", std::nullopt},
+      {"0.13%", std::nullopt},
+      {"0.13\uFF05", std::nullopt},
+      {"0", std::nullopt},
+      {"-0.5", std::nullopt},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(taxRateNote(c.text), c.note);
+  }
+}
+
 TEST(VatRateTable, EveryRateReadsBackFromItsLabel) {
   for (const VatRate& rate : vatRateTable.rates) {
     SCOPED_TRACE(std::string(rate.label));
