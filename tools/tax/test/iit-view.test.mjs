@@ -70,33 +70,21 @@ test('a calculation shows the eight rows, month tax and net pay highlighted', as
   assert.equal(await errorText(page), null);
 });
 
-test('the worked examples give their figures', async (t) => {
+test('the month chosen is the month withheld for', async (t) => {
   const page = await openIit(t);
-  const cases = [
-    [{ month: '12', gross: '15000', social: '2000', additional: '2000' },
-      ['15000.00', '2000.00', '2000.00', '72000.00', '10%', '600.00', '12400.00', '4680.00']],
-    [{ month: '4', gross: '20000' }, ['20000.00', '0.00', '0.00', '60000.00', '10%', '1500.00', '18500.00', '3480.00']],
-    [{ month: '12', gross: '20000' }, ['20000.00', '0.00', '0.00', '180000.00', '20%', '3000.00', '17000.00', '19080.00']],
-    [{ month: '12', gross: '100,000' }, ['100000.00', '0.00', '0.00', '1140000.00', '45%', '42750.00', '57250.00', '331080.00']],
-    [{ month: '1', gross: '5000' }, ['5000.00', '0.00', '0.00', '0.00', '3%', '0.00', '5000.00', '0.00']],
-    [{ month: '1', gross: '8000', social: '5000' }, ['8000.00', '5000.00', '0.00', '0.00', '3%', '0.00', '3000.00', '0.00']],
-    [{ month: '1', gross: '3000', social: '4000' }, ['3000.00', '4000.00', '0.00', '0.00', '3%', '0.00', '-1000.00', '0.00']],
-  ];
-  for (const [input, expected] of cases) {
-    await calculate(page, input);
-    assert.deepEqual(await values(page), expected, JSON.stringify(input));
-  }
+  // The figures of other months and pays are the engine's own test's table.
+  await calculate(page, { month: '12', gross: '20000' });
+  assert.deepEqual(await values(page), ['20000.00', '0.00', '0.00', '180000.00', '20%', '3000.00', '17000.00', '19080.00']);
 });
 
 test('bad input shows its message, empties the list and leaves Copy nothing', async (t) => {
   const page = await openIit(t);
+  // One input for each of the engine's codes, an empty field and markup; which inputs it
+  // refuses is its own test's table.
   const cases = [
     [{ gross: '' }, '请输入有效金额'],
-    [{ gross: '-1' }, '请输入有效金额'],
-    [{ gross: '(100)' }, '请输入有效金额'],
     [{ gross: '<img src=x onerror=alert(1)>' }, '请输入有效金额'],
     [{ gross: '10000', social: '   ' }, '请输入有效专项扣除'],
-    [{ gross: '10000', social: '-5' }, '请输入有效专项扣除'],
     [{ gross: '10000', additional: 'abc' }, '请输入有效专项附加扣除'],
   ];
   for (const [input, message] of cases) {

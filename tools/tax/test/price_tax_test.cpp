@@ -80,15 +80,16 @@ TEST(SplitPriceTax, ReadsARateTextAndWritesItAsAPercentage) {
 }
 
 TEST(SplitPriceTax, ReportsAnUnreadableAmountBeforeAnUnreadableRate) {
-  for (const char* amount : {"", "abc", "1e3", "-(5)"}) {
+  for (const char* amount : {"", "abc", "1e3", "-(5)", ".5", "<img src=x onerror=alert(1)>"}) {
     SCOPED_TRACE(amount);
     EXPECT_EQ(errorOf(splitPriceTax(amount, std::string_view("abc"))), "invalidAmount");
     EXPECT_EQ(errorOf(splitPriceTax(amount, 0.13)), "invalidAmount");
   }
-  for (const char* rate : {"", "abc", "-5", "%", "Infinity"}) {
+  for (const char* rate : {"", "   ", "abc", "-5", "%", "Infinity"}) {
     SCOPED_TRACE(rate);
-    const Result<PriceTaxSplit> split = splitPriceTax("1000", std::string_view(rate));
-    EXPECT_EQ(errorOf(split), "invalidRate");
+    for (const char* amount : {"1000", "500"}) {
+      EXPECT_EQ(errorOf(splitPriceTax(amount, std::string_view(rate))), "invalidRate") << amount;
+    }
   }
 }
 

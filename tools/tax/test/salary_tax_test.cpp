@@ -30,6 +30,8 @@ TEST(ComputeSalaryTax, WithholdsTheMonthsShareOfTheCumulativeTax) {
       {{"1", "8000", "5000", ""}, 0, 3, 0, 3000, 0},
       // Special deductions above the pay leave a negative net pay.
       {{"1", "5000", "6000", ""}, 0, 3, 0, -1000, 0},
+      {{"1", "3000", "4000", ""}, 0, 3, 0, -1000, 0},
+      {{"12", "100,000", "", ""}, 1140000, 45, 42750, 57250, 331080},
   };
   for (const SalaryCase& c : cases) {
     SCOPED_TRACE("month " + std::string(c.input.month) + ", gross " + std::string(c.input.gross));
@@ -67,13 +69,24 @@ struct FailureCase {
 
 TEST(ComputeSalaryTax, NamesTheFirstFieldItCannotRead) {
   const FailureCase cases[] = {
-      {{"", "15000", "", ""}, "invalidMonth"},        {{"0", "15000", "", ""}, "invalidMonth"},
-      {{"13", "15000", "", ""}, "invalidMonth"},      {{"-1", "15000", "", ""}, "invalidMonth"},
-      {{"abc", "abc", "abc", "abc"}, "invalidMonth"}, {{"1", "", "", ""}, "invalidGross"},
-      {{"1", "-1", "", ""}, "invalidGross"},          {{"1", "(100)", "", ""}, "invalidGross"},
-      {{"1", "abc", "abc", "abc"}, "invalidGross"},   {{"1", "15000", "   ", ""}, "invalidSocial"},
-      {{"1", "15000", "-5", "abc"}, "invalidSocial"}, {{"1", "15000", "2000", "abc"}, "invalidAdditional"},
+      {{"", "15000", "", ""}, "invalidMonth"},
+      {{"0", "15000", "", ""}, "invalidMonth"},
+      {{"13", "15000", "", ""}, "invalidMonth"},
+      {{"-1", "15000", "", ""}, "invalidMonth"},
+      {{"abc", "abc", "abc", "abc"}, "invalidMonth"},
+      {{"1", "", "", ""}, "invalidGross"},
+      {{"1", "-1", "", ""}, "invalidGross"},
+      {{"1", "(100)", "", ""}, "invalidGross"},
+      {{"1", "abc", "abc", "abc"}, "invalidGross"},
+      {{"1", "15000", "   ", ""}, "invalidSocial"},
+      {{"1", "15000", "-5", "abc"}, "invalidSocial"},
+      {{"1", "15000", "2000", "abc"}, "invalidAdditional"},
       {{"1", "15000", "", " "}, "invalidAdditional"},
+      // What the view was once walked through.
+      {{"1", "<img src=x onerror=alert(1)>", "", ""}, "invalidGross"},
+      {{"1", "10000", "   ", ""}, "invalidSocial"},
+      {{"1", "10000", "-5", ""}, "invalidSocial"},
+      {{"1", "10000", "", "abc"}, "invalidAdditional"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE("month '" + std::string(c.input.month) + "', gross '" + std::string(c.input.gross) +

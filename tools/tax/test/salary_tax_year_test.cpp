@@ -45,10 +45,9 @@ TEST(SalaryTaxYear, TotalsTheYearsTaxAndNetPay) {
 
 TEST(SalaryTaxYear, NamesTheFirstFieldItCannotRead) {
   const std::pair<SalaryTaxYearInput, const char*> cases[] = {
-      {{"", "", ""}, "invalidGross"},
-      {{"-1", "x", ""}, "invalidGross"},
-      {{"10000", " ", "x"}, "invalidSocial"},
-      {{"10000", "", "-1"}, "invalidAdditional"},
+      {{"", "", ""}, "invalidGross"},          {{"-1", "x", ""}, "invalidGross"},
+      {{"10000", " ", "x"}, "invalidSocial"},  {{"10000", "", "-1"}, "invalidAdditional"},
+      {{"10000", "   ", ""}, "invalidSocial"},
   };
   for (const auto& [input, error] : cases) EXPECT_EQ(errorOf(salaryTaxYear(input)), error) << input.gross;
 }

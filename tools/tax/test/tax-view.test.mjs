@@ -107,7 +107,8 @@ test('a bad amount shows its message, empties the list and drops the held result
   const page = await openTax(t);
   await page.fill('#taxAmount', '1130');
   await page.press('#taxAmount', 'Enter');
-  for (const typed of ['abc', '', '.5', '<img src=x onerror=alert(1)>']) {
+  // An empty field and markup; which amounts the engine refuses is its own test's table.
+  for (const typed of ['', '<img src=x onerror=alert(1)>']) {
     await page.fill('#taxAmount', typed);
     await page.press('#taxAmount', 'Enter');
     assert.deepEqual([await resultRows(page), await errorText(page)], [[], '请输入有效金额'], typed);
@@ -119,7 +120,9 @@ test('a bad amount shows its message, empties the list and drops the held result
 
 test('a rejected custom rate is reported in the error line and takes the earlier result away', async (t) => {
   const page = await openTax(t);
-  for (const rate of ['', '   ', 'abc', '-5', '%', 'Infinity']) {
+  // An empty field and one that does not read; which rates the engine refuses is its own
+  // test's table.
+  for (const rate of ['', 'abc']) {
     await chooseRate(page, '0.13');
     await page.fill('#taxAmount', '1130');
     await page.press('#taxAmount', 'Enter');
@@ -144,11 +147,10 @@ test('a custom rate of 1 or less says it was read as a fraction, and how to type
   await page.press('#taxAmount', 'Enter');
   assert.deepEqual((await resultRows(page))[1], ['税率', '95%', false]);
   assert.equal(await note(), '0.95 按 95% 计算；如指 0.95%，请输入 0.95%');
-  for (const rate of ['0.95%', '13', '0']) {
-    await chooseRate(page, rate);
-    await page.press('#taxAmount', 'Enter');
-    assert.equal(await note(), null, rate);
-  }
+  // Which typed rates get a note is the engine's own test's table.
+  await chooseRate(page, '0.95%');
+  await page.press('#taxAmount', 'Enter');
+  assert.equal(await note(), null);
   // The listed rates are fractions by choice, not by reading.
   await chooseRate(page, '0.06');
   await page.press('#taxAmount', 'Enter');

@@ -54,6 +54,9 @@ TEST(TaxRateNote, NotesOnlyABareRateOfOneOrLessThatReads) {
     std::optional<RateFractionNote> note;
   } cases[] = {
       {"0.13", RateFractionNote{"0.13", "13"}},
+      {"0.95", RateFractionNote{"0.95", "95"}},
+      {"1", RateFractionNote{"1", "100"}},
+      {"0.95%", std::nullopt},
       {" 0.06 ", RateFractionNote{"0.06", "6"}},
       {"13", std::nullopt},
       {"0.13%", std::nullopt},
