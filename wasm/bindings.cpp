@@ -609,343 +609,6 @@ EMSCRIPTEN_BINDINGS(format_and_tax) {
 
 namespace {
 
-using tallyfold::LunarMonth;
-using tallyfold::SolarDay;
-
-// The page passes plain numbers; anything but a whole number is no value.
-std::optional<int> wholeArgument(double value, ErrorCode role) {
-  const Result<int> whole = tallyfold::integerArgument(value, role);
-  return whole ? std::optional<int>(*whole) : std::nullopt;
-}
-
-std::optional<SolarDay> solarDayOf(double year, double month, double day) {
-  const Result<SolarDay> solarDay = SolarDay::fromNumbers(year, month, day);
-  return solarDay ? std::optional<SolarDay>(*solarDay) : std::nullopt;
-}
-
-std::optional<LunarMonth> lunarMonthOf(double year, double month) {
-  const std::optional<int> y = wholeArgument(year, ErrorCode::invalidLunarYear);
-  const std::optional<int> m = wholeArgument(month, ErrorCode::invalidLunarMonth);
-  if (!y || !m) return std::nullopt;
-  const Result<LunarMonth> lunarMonth = LunarMonth::fromYm(*y, *m);
-  return lunarMonth ? std::optional<LunarMonth>(*lunarMonth) : std::nullopt;
-}
-
-// A day record as the calendar views read it (see calendar/lunar/day_record.hpp): the
-// lunar fields are left out when the day has no lunar date, term and festival are null
-// when the day has none.
-val dayRecordJs(const tallyfold::DayRecord& record) {
-  const PropertyKeys& keys = ::keys();
-  val out = val::object();
-  out.set(keys.year, record.year);
-  out.set(keys.month, record.month);
-  out.set(keys.day, record.day);
-  out.set(keys.solarLabel, record.solarLabel);
-  out.set(keys.weekIndex, record.weekIndex);
-  out.set(keys.weekName, record.weekName);
-  out.set(keys.isWeekend, record.isWeekend);
-  if (record.lunar) {
-    out.set(keys.lunarYear, record.lunar->year);
-    out.set(keys.lunarMonth, record.lunar->month);
-    out.set(keys.lunarDay, record.lunar->day);
-    out.set(keys.isLeap, record.lunar->isLeap);
-    out.set(keys.lunarShort, record.lunar->shortName);
-    out.set(keys.lunarFull, record.lunar->fullName);
-  }
-  const auto text = [](const std::string& value) { return val(value); };
-  out.set(keys.term, optionalJs(record.term, text));
-  out.set(keys.festival, optionalJs(record.festival, text));
-  return out;
-}
-
-val dayRecordJs(const SolarDay& day) { return dayRecordJs(tallyfold::dayRecord(day)); }
-
-val solarDayInfoJs(double year, double month, double day) {
-  const std::optional<SolarDay> solarDay = solarDayOf(year, month, day);
-  return solarDay ? dayRecordJs(*solarDay) : val::null();
-}
-
-// The code of the reason a typed date is not a day of the calendar, or null when it is one.
-val validateSolarDayJs(double year, double month, double day) {
-  const Result<SolarDay> solarDay = SolarDay::fromNumbers(year, month, day);
-  return solarDay ? val::null() : errorCodeJs(solarDay.error());
-}
-
-// {weekCount, cells}: the rows of a month from Sunday, 7 cells a row, each the day
-// record with `inMonth` and what `addFields(cell, record)` adds; a day outside the years
-// 1..9999 is null. Null for an invalid month.
-template <class AddFields>
-val monthCellsWith(double year, double month, AddFields addFields) {
-  const std::optional<int> y = wholeArgument(year, ErrorCode::invalidSolarYear);
-  const std::optional<int> m = wholeArgument(month, ErrorCode::invalidSolarMonth);
-  if (!y || !m) return val::null();
-  const Result<tallyfold::MonthGrid> grid = tallyfold::monthGrid(*y, *m);
-  if (!grid) return val::null();
-  const val inMonth = keys().inMonth;
-  val out = val::object();
-  out.set("weekCount", grid->weekCount);
-  out.set("cells", arrayJs(grid->cells, [&](const std::optional<tallyfold::MonthCell>& cell) {
-            if (!cell) return val::null();
-            val record = dayRecordJs(cell->record);
-            record.set(inMonth, cell->inMonth);
-            addFields(record, cell->record);
-            return record;
-          }));
-  return out;
-}
-
-val monthCellsJs(double year, double month) {
-  return monthCellsWith(year, month, [](val&, const tallyfold::DayRecord&) {});
-}
-
-val lunarMonthRecordJs(const LunarMonth& month) {
-  const PropertyKeys& keys = ::keys();
-  val out = val::object();
-  out.set(keys.year, month.getYear());
-  out.set(keys.month, month.getMonthWithLeap());
-  out.set(keys.isLeap, month.isLeap());
-  out.set("name", month.getName());
-  out.set("fullName", month.toString());
-  out.set("indexInYear", month.getIndexInYear());
-  out.set("dayCount", month.getDayCount());
-  const Result<SolarDay> first = month.getFirstJulianDay().getSolarDay();
-  out.set("firstDay", first ? dayRecordJs(*first) : val::null());
-  return out;
-}
-
-// A lunar month by year and signed month (negative for a leap month), or null.
-val lunarMonthInfoJs(double year, double month) {
-  const std::optional<LunarMonth> lunarMonth = lunarMonthOf(year, month);
-  return lunarMonth ? lunarMonthRecordJs(*lunarMonth) : val::null();
-}
-
-// The lunar month n months after (year, month), leap months counted, or null.
-val lunarMonthNextJs(double year, double month, double n) {
-  const std::optional<LunarMonth> lunarMonth = lunarMonthOf(year, month);
-  const std::optional<int> steps = wholeArgument(n, ErrorCode::invalidMonths);
-  if (!lunarMonth || !steps) return val::null();
-  const Result<LunarMonth> next = lunarMonth->next(*steps);
-  return next ? lunarMonthRecordJs(*next) : val::null();
-}
-
-// {year, name, leapMonth, monthCount, months}: months as signed numbers in order.
-val lunarYearInfoJs(double year) {
-  const std::optional<int> y = wholeArgument(year, ErrorCode::invalidLunarYear);
-  if (!y) return val::null();
-  const Result<tallyfold::LunarYear> lunarYear = tallyfold::LunarYear::fromYear(*y);
-  if (!lunarYear) return val::null();
-  val out = val::object();
-  out.set("year", lunarYear->getYear());
-  out.set("name", lunarYear->getName());
-  out.set("leapMonth", lunarYear->getLeapMonth());
-  out.set("monthCount", lunarYear->getMonthCount());
-  out.set("months", arrayJs(lunarYear->getMonths(),
-                            [](const LunarMonth& month) { return val(month.getMonthWithLeap()); }));
-  return out;
-}
-
-}  // namespace
-
-EMSCRIPTEN_BINDINGS(calendar) {
-  function("solarDayInfo", &solarDayInfoJs);
-  function("validateSolarDay", &validateSolarDayJs);
-  function("monthCells", &monthCellsJs);
-  function("lunarMonthInfo", &lunarMonthInfoJs);
-  function("lunarMonthNext", &lunarMonthNextJs);
-  function("lunarYearInfo", &lunarYearInfoJs);
-}
-
-namespace {
-
-using tallyfold::HolidayStore;
-
-// A stored text as localStorage gives it: a string, or null when nothing is stored.
-std::optional<std::string> storedText(const val& value) {
-  if (!value.isString()) return std::nullopt;
-  return value.as<std::string>();
-}
-
-HolidayStore* loadHolidayStore(const val& storedTable, const val& storedOverrides) {
-  const std::optional<std::string> table = storedText(storedTable);
-  const std::optional<std::string> overrides = storedText(storedOverrides);
-  return new HolidayStore(
-      HolidayStore::load(table ? std::optional<std::string_view>(*table) : std::nullopt,
-                         overrides ? std::optional<std::string_view>(*overrides) : std::nullopt));
-}
-
-val holidayInfoJs(const std::optional<tallyfold::HolidayInfo>& info) {
-  if (!info) return val::null();
-  val out = val::object();
-  out.set("name", info->name ? val(std::string(*info->name)) : val::null());
-  out.set("isWork", info->isWork);
-  out.set("custom", info->custom);
-  return out;
-}
-
-val overrideJs(std::optional<tallyfold::OverrideMode> mode) {
-  return mode ? val(std::string(tallyfold::overrideModeName(*mode))) : val::null();
-}
-
-// The month grid's cells, each with its date key, holiday and override looked up by the
-// day the cell itself names: before October 1582 the grid follows the Julian calendar,
-// so a count of days from the first cell would pair cells with other days' data.
-val monthGridJs(const HolidayStore& store, double year, double month) {
-  const PropertyKeys& keys = ::keys();
-  return monthCellsWith(year, month, [&](val& cell, const tallyfold::DayRecord& day) {
-    const std::string ymd = tallyfold::formatYmd(day.year, day.month, day.day);
-    cell.set(keys.holiday, holidayInfoJs(tallyfold::getHolidayInfo(store, day.year, day.month, day.day)));
-    cell.set(keys.override, overrideJs(tallyfold::getOverride(store, ymd)));
-    cell.set(keys.ymd, ymd);
-  });
-}
-
-val getHolidayInfoJs(const HolidayStore& store, int year, int month, int day) {
-  return holidayInfoJs(tallyfold::getHolidayInfo(store, year, month, day));
-}
-
-bool isWorkdayJs(const HolidayStore& store, int year, int month, int day) {
-  return tallyfold::isWorkday(store, {year, month, day});
-}
-
-val getOverrideJs(const HolidayStore& store, const val& ymd) {
-  return overrideJs(tallyfold::getOverride(store, textArgument(ymd)));
-}
-
-// {ok: true, storedText} with the overrides for the page to store, or a failure.
-val setOverrideJs(HolidayStore& store, const val& ymd, const val& mode) {
-  return resultJs(tallyfold::setOverride(store, textArgument(ymd), textArgument(mode)),
-                  [](val& out, const std::string& storedText) { out.set("storedText", storedText); });
-}
-
-void resetOverridesJs(HolidayStore& store) { tallyfold::resetOverrides(store); }
-bool hasOverridesJs(const HolidayStore& store) { return tallyfold::hasOverrides(store); }
-std::string getHolidaySourceJs(const HolidayStore& store) {
-  return std::string(tallyfold::getHolidaySource(store));
-}
-bool usesReplacementTableJs(const HolidayStore& store) { return store.usesReplacementTable(); }
-
-std::string storedOverridesStateJs(const HolidayStore& store) {
-  return std::string(tallyfold::storedOverridesStateName(store.storedOverridesState()));
-}
-
-val getUpcomingHolidaysJs(const HolidayStore& store, int count, int year, int month, int day) {
-  const PropertyKeys& keys = ::keys();
-  return arrayJs(tallyfold::getUpcomingHolidays(store, {year, month, day}, count), [&](const auto& holiday) {
-    val entry = val::object();
-    entry.set(keys.name, std::string(holiday.name));
-    entry.set(keys.daysUntil, holiday.daysUntil);
-    entry.set(keys.duration, holiday.duration);
-    entry.set(keys.startYmd, holiday.startYmd);
-    return entry;
-  });
-}
-
-// What the month grids and the override editor show of count days from the given one,
-// in one call: {ymd, weekday (0 = Sunday), holiday, override, isWorkday} each.
-val getHolidayDaysJs(const HolidayStore& store, int year, int month, int day, int count) {
-  const PropertyKeys& keys = ::keys();
-  return arrayJs(tallyfold::holidayDays(store, {year, month, day}, count),
-                 [&](const tallyfold::HolidayDay& described) {
-                   val entry = val::object();
-                   entry.set(keys.ymd, described.ymd);
-                   entry.set(keys.weekday, described.weekday);
-                   entry.set(keys.holiday, holidayInfoJs(described.holiday));
-                   entry.set(keys.override, overrideJs(described.override));
-                   entry.set(keys.isWorkday, described.isWorkday);
-                   return entry;
-                 });
-}
-
-val parseYmdJs(const val& text) {
-  const auto date = tallyfold::parseYmd(textArgument(text));
-  return date ? dateJs(date->year, date->month, date->day) : val::null();
-}
-
-std::string formatYmdJs(int year, int month, int day) { return tallyfold::formatYmd(year, month, day); }
-
-std::string builtinHolidayYearsJs() { return std::string(tallyfold::builtinHolidayYears); }
-
-// {year, month, day, serial}; the page makes the calendar-day value from the fields.
-val parseDateTextJs(const val& text) {
-  const auto parsed = tallyfold::parseDateText(textArgument(text));
-  if (!parsed) return val::null();
-  val out = dateJs(parsed->year, parsed->month, parsed->day);
-  out.set("serial", parsed->date);
-  return out;
-}
-
-val dayDiffJs(const val& start, const val& end) {
-  return resultJs(tallyfold::dayDiff(textArgument(start), textArgument(end)),
-                  [](val& out, const tallyfold::DayDiff& diff) {
-                    out.set("start", diff.start);
-                    out.set("end", diff.end);
-                    out.set("diff", diff.diff);
-                    out.set("inclusive", diff.inclusive);
-                  });
-}
-
-val countWorkdaysJs(const HolidayStore& store, const val& start, const val& end) {
-  return resultJs(tallyfold::countWorkdays(store, textArgument(start), textArgument(end)),
-                  [](val& out, int workdays) { out.set("workdays", workdays); });
-}
-
-val dateDiffSummaryJs(const HolidayStore& store, const val& start, const val& end) {
-  return resultJs(tallyfold::dateDiffSummary(store, textArgument(start), textArgument(end)),
-                  [](val& out, const tallyfold::DateDiffSummary& summary) {
-                    out.set("start", summary.start);
-                    out.set("end", summary.end);
-                    out.set("naturalDays", summary.naturalDays);
-                    out.set("inclusiveDays", summary.inclusiveDays);
-                    out.set("workdays", summary.workdays);
-                  });
-}
-
-// `mode` comes back as passed; the page puts back a mode that was not a string.
-val dueDateJs(const HolidayStore& store, const val& start, const val& days, const val& mode) {
-  return resultJs(tallyfold::dueDate(store, textArgument(start), textArgument(days), textArgument(mode)),
-                  [](val& out, const tallyfold::DueDate& due) {
-                    out.set("start", due.start);
-                    out.set("days", due.days);
-                    out.set("mode", due.mode);
-                    out.set("due", due.due);
-                  });
-}
-
-val chequeDateTextJs(const val& text) {
-  return resultJs(tallyfold::chequeDateText(textArgument(text)),
-                  [](val& out, const std::string& written) { out.set("text", written); });
-}
-
-}  // namespace
-
-EMSCRIPTEN_BINDINGS(holidays_and_dates) {
-  emscripten::class_<HolidayStore>("HolidayStore")
-      .constructor(&loadHolidayStore, emscripten::allow_raw_pointers())
-      .function("getHolidayInfo", &getHolidayInfoJs)
-      .function("isWorkday", &isWorkdayJs)
-      .function("getOverride", &getOverrideJs)
-      .function("setOverride", &setOverrideJs)
-      .function("resetOverrides", &resetOverridesJs)
-      .function("hasOverrides", &hasOverridesJs)
-      .function("getHolidaySource", &getHolidaySourceJs)
-      .function("usesReplacementTable", &usesReplacementTableJs)
-      .function("storedOverridesState", &storedOverridesStateJs)
-      .function("getUpcomingHolidays", &getUpcomingHolidaysJs)
-      .function("getHolidayDays", &getHolidayDaysJs)
-      .function("monthGrid", &monthGridJs)
-      .function("countWorkdays", &countWorkdaysJs)
-      .function("dateDiffSummary", &dateDiffSummaryJs)
-      .function("dueDate", &dueDateJs);
-  function("parseYmd", &parseYmdJs);
-  function("formatYmd", &formatYmdJs);
-  function("builtinHolidayYears", &builtinHolidayYearsJs);
-  function("parseDateText", &parseDateTextJs);
-  function("dayDiff", &dayDiffJs);
-  function("chequeDateText", &chequeDateTextJs);
-}
-
-namespace {
-
 val parseAnnualRateJs(const val& text) {
   return optionalNumber(tallyfold::parseAnnualRate(textArgument(text)));
 }
@@ -1260,6 +923,154 @@ EMSCRIPTEN_BINDINGS(interest_tools) {
 
 namespace {
 
+using tallyfold::LunarMonth;
+using tallyfold::SolarDay;
+
+// The page passes plain numbers; anything but a whole number is no value.
+std::optional<int> wholeArgument(double value, ErrorCode role) {
+  const Result<int> whole = tallyfold::integerArgument(value, role);
+  return whole ? std::optional<int>(*whole) : std::nullopt;
+}
+
+std::optional<SolarDay> solarDayOf(double year, double month, double day) {
+  const Result<SolarDay> solarDay = SolarDay::fromNumbers(year, month, day);
+  return solarDay ? std::optional<SolarDay>(*solarDay) : std::nullopt;
+}
+
+std::optional<LunarMonth> lunarMonthOf(double year, double month) {
+  const std::optional<int> y = wholeArgument(year, ErrorCode::invalidLunarYear);
+  const std::optional<int> m = wholeArgument(month, ErrorCode::invalidLunarMonth);
+  if (!y || !m) return std::nullopt;
+  const Result<LunarMonth> lunarMonth = LunarMonth::fromYm(*y, *m);
+  return lunarMonth ? std::optional<LunarMonth>(*lunarMonth) : std::nullopt;
+}
+
+// A day record as the calendar views read it (see calendar/lunar/day_record.hpp): the
+// lunar fields are left out when the day has no lunar date, term and festival are null
+// when the day has none.
+val dayRecordJs(const tallyfold::DayRecord& record) {
+  const PropertyKeys& keys = ::keys();
+  val out = val::object();
+  out.set(keys.year, record.year);
+  out.set(keys.month, record.month);
+  out.set(keys.day, record.day);
+  out.set(keys.solarLabel, record.solarLabel);
+  out.set(keys.weekIndex, record.weekIndex);
+  out.set(keys.weekName, record.weekName);
+  out.set(keys.isWeekend, record.isWeekend);
+  if (record.lunar) {
+    out.set(keys.lunarYear, record.lunar->year);
+    out.set(keys.lunarMonth, record.lunar->month);
+    out.set(keys.lunarDay, record.lunar->day);
+    out.set(keys.isLeap, record.lunar->isLeap);
+    out.set(keys.lunarShort, record.lunar->shortName);
+    out.set(keys.lunarFull, record.lunar->fullName);
+  }
+  const auto text = [](const std::string& value) { return val(value); };
+  out.set(keys.term, optionalJs(record.term, text));
+  out.set(keys.festival, optionalJs(record.festival, text));
+  return out;
+}
+
+val dayRecordJs(const SolarDay& day) { return dayRecordJs(tallyfold::dayRecord(day)); }
+
+val solarDayInfoJs(double year, double month, double day) {
+  const std::optional<SolarDay> solarDay = solarDayOf(year, month, day);
+  return solarDay ? dayRecordJs(*solarDay) : val::null();
+}
+
+// The code of the reason a typed date is not a day of the calendar, or null when it is one.
+val validateSolarDayJs(double year, double month, double day) {
+  const Result<SolarDay> solarDay = SolarDay::fromNumbers(year, month, day);
+  return solarDay ? val::null() : errorCodeJs(solarDay.error());
+}
+
+// {weekCount, cells}: the rows of a month from Sunday, 7 cells a row, each the day
+// record with `inMonth` and what `addFields(cell, record)` adds; a day outside the years
+// 1..9999 is null. Null for an invalid month.
+template <class AddFields>
+val monthCellsWith(double year, double month, AddFields addFields) {
+  const std::optional<int> y = wholeArgument(year, ErrorCode::invalidSolarYear);
+  const std::optional<int> m = wholeArgument(month, ErrorCode::invalidSolarMonth);
+  if (!y || !m) return val::null();
+  const Result<tallyfold::MonthGrid> grid = tallyfold::monthGrid(*y, *m);
+  if (!grid) return val::null();
+  const val inMonth = keys().inMonth;
+  val out = val::object();
+  out.set("weekCount", grid->weekCount);
+  out.set("cells", arrayJs(grid->cells, [&](const std::optional<tallyfold::MonthCell>& cell) {
+            if (!cell) return val::null();
+            val record = dayRecordJs(cell->record);
+            record.set(inMonth, cell->inMonth);
+            addFields(record, cell->record);
+            return record;
+          }));
+  return out;
+}
+
+val monthCellsJs(double year, double month) {
+  return monthCellsWith(year, month, [](val&, const tallyfold::DayRecord&) {});
+}
+
+val lunarMonthRecordJs(const LunarMonth& month) {
+  const PropertyKeys& keys = ::keys();
+  val out = val::object();
+  out.set(keys.year, month.getYear());
+  out.set(keys.month, month.getMonthWithLeap());
+  out.set(keys.isLeap, month.isLeap());
+  out.set("name", month.getName());
+  out.set("fullName", month.toString());
+  out.set("indexInYear", month.getIndexInYear());
+  out.set("dayCount", month.getDayCount());
+  const Result<SolarDay> first = month.getFirstJulianDay().getSolarDay();
+  out.set("firstDay", first ? dayRecordJs(*first) : val::null());
+  return out;
+}
+
+// A lunar month by year and signed month (negative for a leap month), or null.
+val lunarMonthInfoJs(double year, double month) {
+  const std::optional<LunarMonth> lunarMonth = lunarMonthOf(year, month);
+  return lunarMonth ? lunarMonthRecordJs(*lunarMonth) : val::null();
+}
+
+// The lunar month n months after (year, month), leap months counted, or null.
+val lunarMonthNextJs(double year, double month, double n) {
+  const std::optional<LunarMonth> lunarMonth = lunarMonthOf(year, month);
+  const std::optional<int> steps = wholeArgument(n, ErrorCode::invalidMonths);
+  if (!lunarMonth || !steps) return val::null();
+  const Result<LunarMonth> next = lunarMonth->next(*steps);
+  return next ? lunarMonthRecordJs(*next) : val::null();
+}
+
+// {year, name, leapMonth, monthCount, months}: months as signed numbers in order.
+val lunarYearInfoJs(double year) {
+  const std::optional<int> y = wholeArgument(year, ErrorCode::invalidLunarYear);
+  if (!y) return val::null();
+  const Result<tallyfold::LunarYear> lunarYear = tallyfold::LunarYear::fromYear(*y);
+  if (!lunarYear) return val::null();
+  val out = val::object();
+  out.set("year", lunarYear->getYear());
+  out.set("name", lunarYear->getName());
+  out.set("leapMonth", lunarYear->getLeapMonth());
+  out.set("monthCount", lunarYear->getMonthCount());
+  out.set("months", arrayJs(lunarYear->getMonths(),
+                            [](const LunarMonth& month) { return val(month.getMonthWithLeap()); }));
+  return out;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(calendar) {
+  function("solarDayInfo", &solarDayInfoJs);
+  function("validateSolarDay", &validateSolarDayJs);
+  function("monthCells", &monthCellsJs);
+  function("lunarMonthInfo", &lunarMonthInfoJs);
+  function("lunarMonthNext", &lunarMonthNextJs);
+  function("lunarYearInfo", &lunarYearInfoJs);
+}
+
+namespace {
+
 // "2026年6月" for the month grids' title, or null outside the years 1..9999.
 val solarMonthTitleJs(double year, double month) {
   const std::optional<int> y = wholeArgument(year, ErrorCode::invalidSolarYear);
@@ -1290,6 +1101,212 @@ val solarMonthNextJs(double year, double month, double n) {
 EMSCRIPTEN_BINDINGS(calendar_ui) {
   function("solarMonthTitle", &solarMonthTitleJs);
   function("solarMonthNext", &solarMonthNextJs);
+}
+
+namespace {
+
+// {year, month, day} of the day a key moves a month grid's focus to, or null: `move` is
+// "day", "week", "month", "weekStart" or "weekEnd", `n` the count (negative back).
+val solarDayStepJs(double year, double month, double day, const std::string& move, double n) {
+  const std::optional<SolarDay> from = solarDayOf(year, month, day);
+  const std::optional<tallyfold::GridMove> gridMove = tallyfold::gridMoveFromName(move);
+  const std::optional<int> steps = wholeArgument(n, ErrorCode::invalidDays);
+  if (!from || !gridMove || !steps) return val::null();
+  const std::optional<SolarDay> to = tallyfold::gridStep(*from, *gridMove, *steps);
+  return to ? dateJs(to->getYear(), to->getMonth(), to->getDay()) : val::null();
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(month_grid_keys) { function("solarDayStep", &solarDayStepJs); }
+
+namespace {
+
+using tallyfold::HolidayStore;
+
+// A stored text as localStorage gives it: a string, or null when nothing is stored.
+std::optional<std::string> storedText(const val& value) {
+  if (!value.isString()) return std::nullopt;
+  return value.as<std::string>();
+}
+
+HolidayStore* loadHolidayStore(const val& storedTable, const val& storedOverrides) {
+  const std::optional<std::string> table = storedText(storedTable);
+  const std::optional<std::string> overrides = storedText(storedOverrides);
+  return new HolidayStore(
+      HolidayStore::load(table ? std::optional<std::string_view>(*table) : std::nullopt,
+                         overrides ? std::optional<std::string_view>(*overrides) : std::nullopt));
+}
+
+val holidayInfoJs(const std::optional<tallyfold::HolidayInfo>& info) {
+  if (!info) return val::null();
+  val out = val::object();
+  out.set("name", info->name ? val(std::string(*info->name)) : val::null());
+  out.set("isWork", info->isWork);
+  out.set("custom", info->custom);
+  return out;
+}
+
+val overrideJs(std::optional<tallyfold::OverrideMode> mode) {
+  return mode ? val(std::string(tallyfold::overrideModeName(*mode))) : val::null();
+}
+
+// The month grid's cells, each with its date key, holiday and override looked up by the
+// day the cell itself names: before October 1582 the grid follows the Julian calendar,
+// so a count of days from the first cell would pair cells with other days' data.
+val monthGridJs(const HolidayStore& store, double year, double month) {
+  const PropertyKeys& keys = ::keys();
+  return monthCellsWith(year, month, [&](val& cell, const tallyfold::DayRecord& day) {
+    const std::string ymd = tallyfold::formatYmd(day.year, day.month, day.day);
+    cell.set(keys.holiday, holidayInfoJs(tallyfold::getHolidayInfo(store, day.year, day.month, day.day)));
+    cell.set(keys.override, overrideJs(tallyfold::getOverride(store, ymd)));
+    cell.set(keys.ymd, ymd);
+  });
+}
+
+val getHolidayInfoJs(const HolidayStore& store, int year, int month, int day) {
+  return holidayInfoJs(tallyfold::getHolidayInfo(store, year, month, day));
+}
+
+bool isWorkdayJs(const HolidayStore& store, int year, int month, int day) {
+  return tallyfold::isWorkday(store, {year, month, day});
+}
+
+val getOverrideJs(const HolidayStore& store, const val& ymd) {
+  return overrideJs(tallyfold::getOverride(store, textArgument(ymd)));
+}
+
+// {ok: true, storedText} with the overrides for the page to store, or a failure.
+val setOverrideJs(HolidayStore& store, const val& ymd, const val& mode) {
+  return resultJs(tallyfold::setOverride(store, textArgument(ymd), textArgument(mode)),
+                  [](val& out, const std::string& storedText) { out.set("storedText", storedText); });
+}
+
+void resetOverridesJs(HolidayStore& store) { tallyfold::resetOverrides(store); }
+bool hasOverridesJs(const HolidayStore& store) { return tallyfold::hasOverrides(store); }
+std::string getHolidaySourceJs(const HolidayStore& store) {
+  return std::string(tallyfold::getHolidaySource(store));
+}
+bool usesReplacementTableJs(const HolidayStore& store) { return store.usesReplacementTable(); }
+
+std::string storedOverridesStateJs(const HolidayStore& store) {
+  return std::string(tallyfold::storedOverridesStateName(store.storedOverridesState()));
+}
+
+val getUpcomingHolidaysJs(const HolidayStore& store, int count, int year, int month, int day) {
+  const PropertyKeys& keys = ::keys();
+  return arrayJs(tallyfold::getUpcomingHolidays(store, {year, month, day}, count), [&](const auto& holiday) {
+    val entry = val::object();
+    entry.set(keys.name, std::string(holiday.name));
+    entry.set(keys.daysUntil, holiday.daysUntil);
+    entry.set(keys.duration, holiday.duration);
+    entry.set(keys.startYmd, holiday.startYmd);
+    return entry;
+  });
+}
+
+// What the month grids and the override editor show of count days from the given one,
+// in one call: {ymd, weekday (0 = Sunday), holiday, override, isWorkday} each.
+val getHolidayDaysJs(const HolidayStore& store, int year, int month, int day, int count) {
+  const PropertyKeys& keys = ::keys();
+  return arrayJs(tallyfold::holidayDays(store, {year, month, day}, count),
+                 [&](const tallyfold::HolidayDay& described) {
+                   val entry = val::object();
+                   entry.set(keys.ymd, described.ymd);
+                   entry.set(keys.weekday, described.weekday);
+                   entry.set(keys.holiday, holidayInfoJs(described.holiday));
+                   entry.set(keys.override, overrideJs(described.override));
+                   entry.set(keys.isWorkday, described.isWorkday);
+                   return entry;
+                 });
+}
+
+val parseYmdJs(const val& text) {
+  const auto date = tallyfold::parseYmd(textArgument(text));
+  return date ? dateJs(date->year, date->month, date->day) : val::null();
+}
+
+std::string formatYmdJs(int year, int month, int day) { return tallyfold::formatYmd(year, month, day); }
+
+std::string builtinHolidayYearsJs() { return std::string(tallyfold::builtinHolidayYears); }
+
+// {year, month, day, serial}; the page makes the calendar-day value from the fields.
+val parseDateTextJs(const val& text) {
+  const auto parsed = tallyfold::parseDateText(textArgument(text));
+  if (!parsed) return val::null();
+  val out = dateJs(parsed->year, parsed->month, parsed->day);
+  out.set("serial", parsed->date);
+  return out;
+}
+
+val dayDiffJs(const val& start, const val& end) {
+  return resultJs(tallyfold::dayDiff(textArgument(start), textArgument(end)),
+                  [](val& out, const tallyfold::DayDiff& diff) {
+                    out.set("start", diff.start);
+                    out.set("end", diff.end);
+                    out.set("diff", diff.diff);
+                    out.set("inclusive", diff.inclusive);
+                  });
+}
+
+val countWorkdaysJs(const HolidayStore& store, const val& start, const val& end) {
+  return resultJs(tallyfold::countWorkdays(store, textArgument(start), textArgument(end)),
+                  [](val& out, int workdays) { out.set("workdays", workdays); });
+}
+
+val dateDiffSummaryJs(const HolidayStore& store, const val& start, const val& end) {
+  return resultJs(tallyfold::dateDiffSummary(store, textArgument(start), textArgument(end)),
+                  [](val& out, const tallyfold::DateDiffSummary& summary) {
+                    out.set("start", summary.start);
+                    out.set("end", summary.end);
+                    out.set("naturalDays", summary.naturalDays);
+                    out.set("inclusiveDays", summary.inclusiveDays);
+                    out.set("workdays", summary.workdays);
+                  });
+}
+
+// `mode` comes back as passed; the page puts back a mode that was not a string.
+val dueDateJs(const HolidayStore& store, const val& start, const val& days, const val& mode) {
+  return resultJs(tallyfold::dueDate(store, textArgument(start), textArgument(days), textArgument(mode)),
+                  [](val& out, const tallyfold::DueDate& due) {
+                    out.set("start", due.start);
+                    out.set("days", due.days);
+                    out.set("mode", due.mode);
+                    out.set("due", due.due);
+                  });
+}
+
+val chequeDateTextJs(const val& text) {
+  return resultJs(tallyfold::chequeDateText(textArgument(text)),
+                  [](val& out, const std::string& written) { out.set("text", written); });
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(holidays_and_dates) {
+  emscripten::class_<HolidayStore>("HolidayStore")
+      .constructor(&loadHolidayStore, emscripten::allow_raw_pointers())
+      .function("getHolidayInfo", &getHolidayInfoJs)
+      .function("isWorkday", &isWorkdayJs)
+      .function("getOverride", &getOverrideJs)
+      .function("setOverride", &setOverrideJs)
+      .function("resetOverrides", &resetOverridesJs)
+      .function("hasOverrides", &hasOverridesJs)
+      .function("getHolidaySource", &getHolidaySourceJs)
+      .function("usesReplacementTable", &usesReplacementTableJs)
+      .function("storedOverridesState", &storedOverridesStateJs)
+      .function("getUpcomingHolidays", &getUpcomingHolidaysJs)
+      .function("getHolidayDays", &getHolidayDaysJs)
+      .function("monthGrid", &monthGridJs)
+      .function("countWorkdays", &countWorkdaysJs)
+      .function("dateDiffSummary", &dateDiffSummaryJs)
+      .function("dueDate", &dueDateJs);
+  function("parseYmd", &parseYmdJs);
+  function("formatYmd", &formatYmdJs);
+  function("builtinHolidayYears", &builtinHolidayYearsJs);
+  function("parseDateText", &parseDateTextJs);
+  function("dayDiff", &dayDiffJs);
+  function("chequeDateText", &chequeDateTextJs);
 }
 
 namespace {
@@ -1402,20 +1419,3 @@ EMSCRIPTEN_BINDINGS(holiday_coverage) {
   function("holidayYearMissing", &holidayYearMissingJs);
   function("uncoveredHolidayYearsAhead", &uncoveredHolidayYearsAheadJs);
 }
-
-namespace {
-
-// {year, month, day} of the day a key moves a month grid's focus to, or null: `move` is
-// "day", "week", "month", "weekStart" or "weekEnd", `n` the count (negative back).
-val solarDayStepJs(double year, double month, double day, const std::string& move, double n) {
-  const std::optional<SolarDay> from = solarDayOf(year, month, day);
-  const std::optional<tallyfold::GridMove> gridMove = tallyfold::gridMoveFromName(move);
-  const std::optional<int> steps = wholeArgument(n, ErrorCode::invalidDays);
-  if (!from || !gridMove || !steps) return val::null();
-  const std::optional<SolarDay> to = tallyfold::gridStep(*from, *gridMove, *steps);
-  return to ? dateJs(to->getYear(), to->getMonth(), to->getDay()) : val::null();
-}
-
-}  // namespace
-
-EMSCRIPTEN_BINDINGS(month_grid_keys) { function("solarDayStep", &solarDayStepJs); }
