@@ -700,20 +700,15 @@ std::vector<tallyfold::LoanEventText> loanEventsOf(const val& list) {
   });
 }
 
-const char* prepaymentOptionName(tallyfold::PrepaymentOption option) {
-  return option == tallyfold::PrepaymentOption::shortenTerm ? "shortenTerm" : "lowerInstalment";
-}
-
 val loanEventsJs(const std::vector<tallyfold::LoanEventOutcome>& events) {
   return arrayJs(events, [](const tallyfold::LoanEventOutcome& event) {
     val item = val::object();
     item.set("event", event.event);
-    const bool prepayment = event.kind == tallyfold::LoanEventKind::prepayment;
-    item.set("kind", std::string(prepayment ? "prepayment" : "rateChange"));
+    item.set("kind", std::string(tallyfold::loanEventKindName(event.kind)));
     item.set("period", event.period);
     item.set("applied", event.applied);
-    if (prepayment) {
-      item.set("option", std::string(prepaymentOptionName(event.option)));
+    if (event.kind == tallyfold::LoanEventKind::prepayment) {
+      item.set("option", std::string(tallyfold::prepaymentOptionName(event.option)));
       item.set("amount", event.amount);
     } else {
       item.set("ratePercent", event.ratePercent);
@@ -728,19 +723,13 @@ val loanTableJs(const tallyfold::LoanTable& table) {
   val marks = arrayJs(table.marks, [](const tallyfold::LoanLineMark& mark) {
     val item = val::object();
     item.set("line", mark.line);
+    item.set("kind", std::string(tallyfold::loanLineKindName(mark.kind)));
     switch (mark.kind) {
-      case tallyfold::LoanLineKind::subtotal:
-        item.set("kind", std::string("subtotal"));
-        item.set("year", mark.year);
-        break;
+      case tallyfold::LoanLineKind::subtotal: item.set("year", mark.year); break;
       case tallyfold::LoanLineKind::prepayment:
-        item.set("kind", std::string("prepayment"));
-        item.set("option", std::string(prepaymentOptionName(mark.option)));
+        item.set("option", std::string(tallyfold::prepaymentOptionName(mark.option)));
         break;
-      case tallyfold::LoanLineKind::rateChange:
-        item.set("kind", std::string("rateChange"));
-        item.set("ratePercent", mark.ratePercent);
-        break;
+      case tallyfold::LoanLineKind::rateChange: item.set("ratePercent", mark.ratePercent); break;
     }
     return item;
   });
@@ -782,15 +771,6 @@ val computeLoanJs(const val& record) {
   });
 }
 
-const char* depreciationMethodName(tallyfold::DepreciationMethod method) {
-  switch (method) {
-    case tallyfold::DepreciationMethod::doubleDeclining: return "doubleDeclining";
-    case tallyfold::DepreciationMethod::sumOfYearsDigits: return "sumOfYearsDigits";
-    case tallyfold::DepreciationMethod::straightLine: break;
-  }
-  return "straightLine";
-}
-
 // "2026-04", or null for none.
 val yearMonthJs(const std::optional<tallyfold::YearMonth>& month) {
   return optionalJs(month,
@@ -809,7 +789,7 @@ val computeDepreciationJs(const val& record) {
                                                   textArgument(input["years"]), textArgument(input["method"]),
                                                   textArgument(input["startMonth"])}),
                   [](val& out, const tallyfold::Depreciation& depreciation) {
-                    out.set("method", std::string(depreciationMethodName(depreciation.method)));
+                    out.set("method", std::string(tallyfold::depreciationMethodName(depreciation.method)));
                     out.set("startMonth", yearMonthJs(depreciation.startMonth));
                     out.set("yearly", arrayJs(depreciation.yearly));
                     const tallyfold::DepreciationTables tables = tallyfold::depreciationTables(depreciation);

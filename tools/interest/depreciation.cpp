@@ -120,10 +120,23 @@ std::optional<Salvage> parseSalvage(std::string_view text, double cost) {
   return Salvage{*amount, std::nullopt};
 }
 
+std::string_view depreciationMethodName(DepreciationMethod method) {
+  switch (method) {
+    case DepreciationMethod::doubleDeclining: return "doubleDeclining";
+    case DepreciationMethod::sumOfYearsDigits: return "sumOfYearsDigits";
+    case DepreciationMethod::straightLine: break;
+  }
+  return "straightLine";
+}
+
 std::optional<DepreciationMethod> parseDepreciationMethod(std::string_view text) {
-  if (text.empty() || text == "straightLine") return DepreciationMethod::straightLine;
-  if (text == "doubleDeclining") return DepreciationMethod::doubleDeclining;
-  if (text == "sumOfYearsDigits") return DepreciationMethod::sumOfYearsDigits;
+  for (const DepreciationMethod method :
+       {DepreciationMethod::straightLine, DepreciationMethod::doubleDeclining,
+        DepreciationMethod::sumOfYearsDigits}) {
+    if (text == depreciationMethodName(method)) return method;
+  }
+  // A record without a method is the plain straight line.
+  if (text.empty()) return DepreciationMethod::straightLine;
   return std::nullopt;
 }
 

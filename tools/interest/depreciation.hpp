@@ -73,6 +73,8 @@ std::optional<int> parseUsefulYears(std::string_view text);
 
 // "straightLine" or the empty text, "doubleDeclining", "sumOfYearsDigits".
 std::optional<DepreciationMethod> parseDepreciationMethod(std::string_view text);
+// The name the page gives the method, as parseDepreciationMethod reads it.
+std::string_view depreciationMethodName(DepreciationMethod method);
 
 // Cost 120000, salvage 5000, 5 years, straight line: 1916.67 a month for 59 months
 // and 1916.47 in the 60th; annual 23000.00. The other methods depreciate year by year

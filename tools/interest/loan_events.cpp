@@ -6,6 +6,14 @@
 
 namespace tallyfold {
 
+std::string_view loanEventKindName(LoanEventKind kind) {
+  return kind == LoanEventKind::prepayment ? "prepayment" : "rateChange";
+}
+
+std::string_view prepaymentOptionName(PrepaymentOption option) {
+  return option == PrepaymentOption::shortenTerm ? "shortenTerm" : "lowerInstalment";
+}
+
 namespace {
 
 // A period an event can happen in: after the first regular row at the earliest and
@@ -19,16 +27,16 @@ std::optional<int> readEventPeriod(std::string_view text, int months) {
 
 Result<LoanEvent> readLoanEvent(const LoanEventText& text, int months) {
   LoanEvent event;
-  if (text.kind == "prepayment") {
+  if (text.kind == loanEventKindName(LoanEventKind::prepayment)) {
     event.kind = LoanEventKind::prepayment;
-    if (text.option == "shortenTerm") {
+    if (text.option == prepaymentOptionName(PrepaymentOption::shortenTerm)) {
       event.option = PrepaymentOption::shortenTerm;
-    } else if (text.option == "lowerInstalment") {
+    } else if (text.option == prepaymentOptionName(PrepaymentOption::lowerInstalment)) {
       event.option = PrepaymentOption::lowerInstalment;
     } else {
       return ErrorCode::invalidEventKind;
     }
-  } else if (text.kind == "rateChange") {
+  } else if (text.kind == loanEventKindName(LoanEventKind::rateChange)) {
     event.kind = LoanEventKind::rateChange;
   } else {
     return ErrorCode::invalidEventKind;

@@ -3,6 +3,7 @@
 // applied.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/result.hpp"
@@ -14,6 +15,11 @@ enum class LoanEventKind { prepayment, rateChange };
 // What a prepayment buys: the same instalment for fewer periods, or the same term
 // at a lower instalment (equal principal: a lower monthly principal).
 enum class PrepaymentOption { shortenTerm, lowerInstalment };
+
+// The names the page and LoanEventText give them: "prepayment" and "rateChange",
+// "shortenTerm" and "lowerInstalment".
+std::string_view loanEventKindName(LoanEventKind kind);
+std::string_view prepaymentOptionName(PrepaymentOption option);
 
 // One event as the user typed it.
 struct LoanEventText {

@@ -14,6 +14,15 @@
 
 namespace tallyfold {
 
+std::string_view loanLineKindName(LoanLineKind kind) {
+  switch (kind) {
+    case LoanLineKind::prepayment: return loanEventKindName(LoanEventKind::prepayment);
+    case LoanLineKind::rateChange: return loanEventKindName(LoanEventKind::rateChange);
+    case LoanLineKind::subtotal: break;
+  }
+  return "subtotal";
+}
+
 namespace {
 
 // The period in which the balance first reaches 0.00; the last row's period when a

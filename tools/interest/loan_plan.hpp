@@ -68,6 +68,8 @@ CivilDate periodDate(CivilDate first, int period);
 
 // The kinds of line of the copied table that the page words in its own language.
 enum class LoanLineKind { subtotal, prepayment, rateChange };
+// "subtotal", and for an event's line the name of the event's kind.
+std::string_view loanLineKindName(LoanLineKind kind);
 
 struct LoanLineMark {
   int line = 0;  // index among the table's lines after the header

@@ -249,6 +249,18 @@ TEST(ComputeDepreciation, AYearSpreadsOverItsMonthsWithTheRestInTheTwelfth) {
   EXPECT_EQ(*plain->startMonth, (YearMonth{2026, 4}));
 }
 
+// The page writes back the method the result names, so every name reads as its method.
+TEST(DepreciationMethodName, ReadsBackAsTheMethodItNames) {
+  for (const DepreciationMethod method :
+       {DepreciationMethod::straightLine, DepreciationMethod::doubleDeclining,
+        DepreciationMethod::sumOfYearsDigits}) {
+    SCOPED_TRACE(std::string(depreciationMethodName(method)));
+    EXPECT_EQ(parseDepreciationMethod(depreciationMethodName(method)), method);
+  }
+  EXPECT_EQ(parseDepreciationMethod(""), DepreciationMethod::straightLine);
+  EXPECT_EQ(parseDepreciationMethod("DoubleDeclining"), std::nullopt);
+}
+
 TEST(ComputeDepreciation, RefusesAnUnknownMethodAndABadStartMonth) {
   const struct {
     std::string method, startMonth, error;

@@ -299,6 +299,25 @@ TEST(ReadLoanEvents, NamesTheFirstEventThatCannotBeRead) {
   EXPECT_EQ(failedEvent, 0);
 }
 
+// The page names the events' kinds and options as the result names them, and words a
+// table line by its kind.
+TEST(LoanNames, ReadBackAsTheKindsAndOptionsTheyName) {
+  for (const PrepaymentOption option : {PrepaymentOption::shortenTerm, PrepaymentOption::lowerInstalment}) {
+    const LoanEventsRead read =
+        readLoanEvents({{std::string(loanEventKindName(LoanEventKind::prepayment)), "3", "100",
+                         std::string(prepaymentOptionName(option)), ""},
+                        {std::string(loanEventKindName(LoanEventKind::rateChange)), "4", "", "", "5"}},
+                       12);
+    ASSERT_EQ(read.events.size(), 2u) << prepaymentOptionName(option);
+    EXPECT_EQ(read.events[0].kind, LoanEventKind::prepayment);
+    EXPECT_EQ(read.events[0].option, option);
+    EXPECT_EQ(read.events[1].kind, LoanEventKind::rateChange);
+  }
+  EXPECT_EQ(loanLineKindName(LoanLineKind::prepayment), loanEventKindName(LoanEventKind::prepayment));
+  EXPECT_EQ(loanLineKindName(LoanLineKind::rateChange), loanEventKindName(LoanEventKind::rateChange));
+  EXPECT_EQ(loanLineKindName(LoanLineKind::subtotal), "subtotal");
+}
+
 TEST(ComputeLoan, DatesStepByMonthFromTheFirstAndYearsAddUp) {
   // 14000 at 0 % over 14 months from 2027-11-30: Feb takes its last day, March its 30th.
   const Result<LoanOutcome> loan = computeLoan({"equalPrincipal", "14000", "0", "14", "2027-11-30", {}});
