@@ -1131,16 +1131,15 @@ val overrideJs(std::optional<tallyfold::OverrideMode> mode) {
   return mode ? val(std::string(tallyfold::overrideModeName(*mode))) : val::null();
 }
 
-// The month grid's cells, each with its date key, holiday and override looked up by the
-// day the cell itself names: before October 1582 the grid follows the Julian calendar,
-// so a count of days from the first cell would pair cells with other days' data.
+// The month grid's cells, each with its holiday, override and date key: what it shows of
+// the day it names (see holidayCell).
 val monthGridJs(const HolidayStore& store, double year, double month) {
   const PropertyKeys& keys = ::keys();
   return monthCellsWith(year, month, [&](val& cell, const tallyfold::DayRecord& day) {
-    const std::string ymd = tallyfold::formatYmd(day.year, day.month, day.day);
-    cell.set(keys.holiday, holidayInfoJs(tallyfold::getHolidayInfo(store, day.year, day.month, day.day)));
-    cell.set(keys.override, overrideJs(tallyfold::getOverride(store, ymd)));
-    cell.set(keys.ymd, ymd);
+    const tallyfold::HolidayCell shown = tallyfold::holidayCell(store, {day.year, day.month, day.day});
+    cell.set(keys.holiday, holidayInfoJs(shown.holiday));
+    cell.set(keys.override, overrideJs(shown.override));
+    cell.set(keys.ymd, shown.ymd);
   });
 }
 

@@ -6,6 +6,12 @@
 
 namespace tallyfold {
 
+HolidayCell holidayCell(const HolidayStore& store, CivilDate day) {
+  std::string ymd = formatYmd(day);
+  std::optional<OverrideMode> override = getOverride(store, ymd);
+  return {std::move(ymd), getHolidayInfo(store, day.year, day.month, day.day), override};
+}
+
 std::vector<HolidayDay> holidayDays(const HolidayStore& store, CivilDate first, int count) {
   std::vector<HolidayDay> days;
   if (!isValidCivilDate(first)) return days;
@@ -15,10 +21,8 @@ std::vector<HolidayDay> holidayDays(const HolidayStore& store, CivilDate first, 
   for (int i = 0; i < wanted; ++i) {
     const CivilDate date = civilFromDays(start + i);
     if (!isValidCivilDate(date)) break;
-    std::string ymd = formatYmd(date);
-    std::optional<OverrideMode> override = getOverride(store, ymd);
-    days.push_back({std::move(ymd), weekdayFromDays(start + i),
-                    getHolidayInfo(store, date.year, date.month, date.day), override,
+    HolidayCell cell = holidayCell(store, date);
+    days.push_back({std::move(cell.ymd), weekdayFromDays(start + i), std::move(cell.holiday), cell.override,
                     isWorkday(store, date)});
   }
   return days;

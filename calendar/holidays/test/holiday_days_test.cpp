@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/holidays/date_key.hpp"
+
 namespace tallyfold {
 namespace {
 
@@ -34,6 +36,26 @@ TEST(HolidayDays, DescribesEachDayFromTheOverridesTheTableAndTheWeekday) {
     EXPECT_EQ(days[i].override, expected[i].override);
     EXPECT_EQ(days[i].isWorkday, expected[i].isWorkday);
   }
+}
+
+// A grid cell shows what the walk shows of the same day, and a day of the Julian
+// calendar's October 1582, which has no civil date, shows nothing rather than another
+// day's data.
+TEST(HolidayCell, ShowsTheDayTheCellNames) {
+  HolidayStore store;
+  ASSERT_TRUE(setOverride(store, "2026-09-29", "rest").ok());
+  for (const HolidayDay& day : holidayDays(store, {2026, 9, 29}, 4)) {
+    SCOPED_TRACE(day.ymd);
+    const CivilDate date = *parseYmd(day.ymd);
+    const HolidayCell cell = holidayCell(store, date);
+    EXPECT_EQ(cell.ymd, day.ymd);
+    EXPECT_EQ(cell.holiday, day.holiday);
+    EXPECT_EQ(cell.override, day.override);
+  }
+  const HolidayCell julian = holidayCell(store, {1582, 10, 10});
+  EXPECT_EQ(julian.ymd, "1582-10-10");
+  EXPECT_EQ(julian.holiday, std::nullopt);
+  EXPECT_EQ(julian.override, std::nullopt);
 }
 
 TEST(HolidayDays, WalksAcrossMonthsAndYearsOneDayAtATime) {
