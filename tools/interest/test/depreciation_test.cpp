@@ -268,8 +268,6 @@ TEST(ComputeDepreciation, RefusesAnUnknownMethodAndABadStartMonth) {
       {"declining", "", "invalidMethod"},
       {"doubleDeclining", "2026-13", "invalidStartMonth"},
       {"sumOfYearsDigits", "2026-04-01", "invalidStartMonth"},
-      {"", "26-04", "invalidStartMonth"},
-      {"", "四月", "invalidStartMonth"},
       {"", "9999-02", "invalidStartMonth"},  // five years run past 9999-12
       {"", "9995-01", "ok"},
       {"", " 2026年4月 ", "ok"},
@@ -277,6 +275,11 @@ TEST(ComputeDepreciation, RefusesAnUnknownMethodAndABadStartMonth) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.method + " / " + c.startMonth);
     EXPECT_EQ(errorOf(computeDepreciation({"1000", "", "5", c.method, c.startMonth})), c.error);
+  }
+  // What the view was once walked through, two years of 2400.
+  for (const char* startMonth : {"2026-13", "2026-04-01", "26-04", "四月"}) {
+    EXPECT_EQ(errorOf(computeDepreciation({"2400", "", "2", "", startMonth})), "invalidStartMonth")
+        << startMonth;
   }
 }
 
