@@ -54,6 +54,31 @@ export function ensureToolLoaded(viewId) {
   return load;
 }
 
+/**
+ * Takes a view left out of reach, or gives it back: its controls leave the focus order
+ * and assistive technology no longer sees it. Pasted fields only lose their place in the
+ * focus order and the elements holding them are not made inert: inert is inherited, and
+ * restyling a field holding 100 000 lines costs as much as laying it out again.
+ */
+function setAside(section, aside) {
+  const fields = [...section.querySelectorAll('textarea')];
+  const visit = (parent) => {
+    for (const child of parent.children) {
+      if (fields.includes(child)) {
+        if (aside) child.tabIndex = -1;
+        else child.removeAttribute('tabindex');
+      } else if (fields.some((field) => child.contains(field))) {
+        visit(child);
+      } else {
+        child.inert = aside;
+      }
+    }
+  };
+  visit(section);
+  if (aside) section.setAttribute('aria-hidden', 'true');
+  else section.removeAttribute('aria-hidden');
+}
+
 /** Makes a view current and marks its navigation entries; unknown ids are ignored. */
 export function showView(viewId) {
   if (!VIEWS.includes(viewId)) return;
@@ -62,9 +87,16 @@ export function showView(viewId) {
   }
   for (const section of document.querySelectorAll('.view')) {
     const current = section.id === `view-${viewId}`;
+    const leaving = !current && section.classList.contains('active');
+    // Its width as it was: a view left is not laid out again when the window or the
+    // scroll bar beside the current view changes width.
+    if (leaving) section.style.width = `${section.getBoundingClientRect().width}px`;
     section.classList.toggle('active', current);
-    // A view once shown keeps its layout when left (see .tf-visited in the style sheet).
+    if (current) section.style.removeProperty('width');
+    // A view once shown stays laid out when left, out of sight (see .tf-visited in the
+    // style sheet).
     if (current) section.classList.add('tf-visited');
+    if (leaving || current) setAside(section, !current);
   }
   ensureToolLoaded(viewId);
 }
