@@ -1,8 +1,9 @@
 // Pasted columns of 100 000 lines through the batch views in Chromium, as the user's click
 // runs them (a piece at a time, the table holding the rows in view): the formatting view
 // and the price–tax view, each up to the last piece painted, then leaving the view and
-// coming back; and the formatting engine alone converting 10 000 and 100 000 lines in
-// one call, its result handed over as one text of cells.
+// coming back, against the same with the pasted field emptied (measured in the same run,
+// the floor for switching views); and the formatting engine alone converting 10 000 and
+// 100 000 lines in one call, its result handed over as one text of cells.
 //
 //   TALLYFOLD_PAGE_ROOT=build/page-root node bench/page/format-bench.mjs [rounds]
 //
@@ -79,20 +80,29 @@ async function measure({ drawn, engineOnly, roundCount }) {
         painted.push(shown - start);
       }
     }
-    const leave = [];
-    const enter = [];
-    for (let round = 0; round <= roundCount; round += 1) {
-      for (const [shown, times] of [['home', leave], [name, enter]]) {
-        const start = performance.now();
-        showView(shown);
-        await nextFrame();
-        if (round > 0) times.push(performance.now() - start);
+    const leaveAndEnter = async () => {
+      const leave = [];
+      const enter = [];
+      for (let round = 0; round <= roundCount; round += 1) {
+        for (const [shown, times] of [['home', leave], [name, enter]]) {
+          const start = performance.now();
+          showView(shown);
+          await nextFrame();
+          if (round > 0) times.push(performance.now() - start);
+        }
       }
-    }
+      return { leave: median(leave), enter: median(enter) };
+    };
+    const { leave, enter } = await leaveAndEnter();
     const rowsDrawn = body.rows.length;
-    // The next view's measure starts without this one's column in the page.
+    // The reference: the same view and rows with the pasted field emptied. The next
+    // view's measure then starts without this one's column in the page.
     input.value = '';
-    return { rowsDrawn, click: median(click), painted: median(painted), leave: median(leave), enter: median(enter) };
+    const emptied = await leaveAndEnter();
+    return {
+      rowsDrawn, click: median(click), painted: median(painted), leave, enter,
+      leaveEmptied: emptied.leave, enterEmptied: emptied.enter,
+    };
   };
 
   return {
@@ -123,6 +133,8 @@ try {
     line(`${name}, 100 000 lines: click to the last piece painted`, figures.painted);
     line(`${name} holding them: left (home shown, painted)`, figures.leave);
     line(`${name} holding them: entered again (painted)`, figures.enter);
+    line(`${name}, rows kept, pasted field emptied: left / reference`, figures.leaveEmptied);
+    line(`${name}, rows kept, pasted field emptied: entered again / reference`, figures.enterEmptied);
   }
   line('formatting engine alone, 10 000 lines, cells handed over', results.engine10kMs);
   line('formatting engine alone, 100 000 lines, cells handed over', results.engine100kMs);

@@ -1,5 +1,5 @@
-// View switching in Chromium: the three ways to a view, ignored ids, and loading a
-// tool's module once however the view is reached.
+// View switching in Chromium: the three ways to a view, ignored ids, loading a tool's
+// module once however the view is reached, and what a view left keeps.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { useApp } from '../../tests/page/harness.mjs';
@@ -191,4 +191,50 @@ test('an init function that fails runs again on the next visit, without a second
   // The failure is not swallowed: the console names the tool and the cause.
   assert.equal(logged.length, 1);
   assert.match(logged[0], /^The rmb tool did not load: Error: not yet/);
+});
+
+test('a view left keeps its pasted column, its scroll and selection, and is out of reach until shown again', async (t) => {
+  const cases = [
+    // view, its batch tab, the pasted field, a button beside it
+    ['format', '[data-format-mode="batch"]', '#formatBatchInput', '#formatBatchCalc'],
+    ['tax', '[data-tax-tab="batch"]', '#taxBatchInput', '#taxBatchCalc'],
+  ];
+  // As a spreadsheet pastes it: CR LF, tabs, a trailing space and an empty line.
+  const pasted = Array.from({ length: 3000 }, (_, index) => (index % 7 === 0 ? '' : `${index}.5\t13% `)).join('\r\n');
+  for (const [view, tab, field, button] of cases) {
+    const page = await app.open(t, { view });
+    await page.click(tab);
+    await page.$eval(field, (element, text) => {
+      element.value = text;
+      element.scrollTop = 600;
+      element.setSelectionRange(120, 140);
+    }, pasted);
+    // The field keeps line ends as LF; nothing else of the paste changes.
+    const held = await page.inputValue(field);
+    assert.equal(held, pasted.replaceAll('\r\n', '\n'));
+
+    await page.click('.sidebar [data-view="home"]');
+    const away = await page.$eval(`#view-${view}`, (section) => {
+      const box = section.getBoundingClientRect();
+      return { hidden: section.getAttribute('aria-hidden'), height: box.height, outOfSight: box.right <= 0 || box.bottom <= 0 };
+    });
+    assert.deepEqual(away, { hidden: 'true', height: 0, outOfSight: true }, view);
+    // The keyboard never reaches the view left: tabbing on from the last card of home.
+    await page.$eval('#view-home', (home) => [...home.querySelectorAll('button')].at(-1).focus());
+    for (let press = 0; press < 6; press += 1) {
+      await page.keyboard.press('Tab');
+      assert.equal(await page.evaluate((id) => Boolean(document.activeElement?.closest(id)), `#view-${view}`), false, `${view}: Tab ${press + 1}`);
+    }
+
+    await page.click(`.sidebar [data-view="${view}"]`);
+    const back = await page.$eval(field, (element) => ({
+      scrollTop: element.scrollTop, selection: [element.selectionStart, element.selectionEnd], tabIndex: element.tabIndex,
+    }));
+    assert.equal(await page.inputValue(field), held, view);
+    assert.deepEqual(back, { scrollTop: 600, selection: [120, 140], tabIndex: 0 }, view);
+    assert.equal(await page.getAttribute(`#view-${view}`, 'aria-hidden'), null);
+    await page.focus(button);
+    assert.equal(await page.evaluate(() => document.activeElement?.id), button.slice(1), view);
+    assert.deepEqual(page.errors, []);
+  }
 });
