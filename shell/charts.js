@@ -342,7 +342,8 @@ export function lineChart(container, { title, summary, legend: legendText, point
   finishChart(container, frame, marks, [{ series: 0, text: legendText }]);
 }
 
-/** Empties a chart's container, as when its result is dropped. */
+/** Empties a chart's container, as when its result is dropped: it is left as the page had it. */
 export function clearChart(container) {
+  container.classList.remove('chart');
   container.replaceChildren();
 }

@@ -10,9 +10,13 @@
 //
 // Every page sees a fixed "today" (the real clock is never read). The tests of a file
 // share one page, which open() resets by loading the app again in the same browser
-// context (its caches stay warm); a test that routes requests or adds init scripts asks
-// for { fresh: true } and gets a context of its own. Under tests/page/run.mjs all files
-// share one browser and one page server; a file run alone starts its own.
+// context (its caches stay warm), or, for a tool view asked for with the same today,
+// clock, storage and size as the last load, by emptying the view in place when the page
+// then reads exactly as that load did (see in-place-reset.mjs;
+// TALLYFOLD_RESET_IN_PLACE=0 loads the app for every test, =log says on stderr how each
+// open was served). A test that routes requests or adds init scripts asks for
+// { fresh: true } and gets a context of its own. Under tests/page/run.mjs all files share
+// one browser and one page server; a file run alone starts its own.
 import { mkdirSync, rmdirSync } from 'node:fs';
 import http from 'node:http';
 import { readFile } from 'node:fs/promises';
@@ -20,6 +24,9 @@ import path from 'node:path';
 import { before, after } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
+import {
+  CLEAR_BUTTONS, clearView, freshControls, logDifference, pageState,
+} from './in-place-reset.mjs';
 
 export const pageRoot = process.env.TALLYFOLD_PAGE_ROOT
   ?? path.resolve(import.meta.dirname, '../../build/page-root');
@@ -212,7 +219,7 @@ export function useApp() {
     },
 
     /**
-     * The app loaded afresh and ready (its entry module has run), with `today` on a
+     * The app as loaded afresh and ready (its entry module has run), with `today` on a
      * fixed clock, or on a clock paused 10 s later with clock: 'paused' (time then moves
      * only with page.clock.runFor), or with clock: 'none' on no fake clock at all, for a
      * test of animation frames (which the fake clock holds back) on a page that never
@@ -228,6 +235,9 @@ export function useApp() {
       const page = ownPage ? await newPage(await app.newContext(t, { viewport })) : await reusedPage(viewport);
       await prepare?.(page);
       const day = toDate(today);
+      // What the page was loaded with: a test asking for the same may have it reset in place.
+      const loadKey = JSON.stringify({ day: day.getTime(), clock, storage, viewport });
+      if (!ownPage && await resetInPlace(page, loadKey, view)) return page;
       if (clock === 'none') {
         if (!ownPage) throw new Error("clock: 'none' needs a page of its own: add { fresh: true }");
       } else {
@@ -247,9 +257,37 @@ export function useApp() {
         page.clockInstalled = true;
       }
       if (view) await showView(page, view);
+      if (!ownPage) await noteFreshState(page, loadKey, view);
       return page;
     },
   };
+
+  // A view that can be reset in place is read right after its load, for resetInPlace to
+  // compare with; a load with other settings forgets what the last one read.
+  async function noteFreshState(page, loadKey, view) {
+    if (page.loadKey !== loadKey) {
+      page.loadKey = loadKey;
+      page.freshStates = new Map();
+    }
+    if (!Object.hasOwn(CLEAR_BUTTONS, view ?? '')) return;
+    page.freshStates.set(view, { controls: await freshControls(page, view), state: await pageState(page) });
+  }
+
+  // See in-place-reset.mjs. True when the page now reads exactly as it did after loading
+  // `view` with the same settings; false leaves it for open() to load again.
+  async function resetInPlace(page, loadKey, view) {
+    const fresh = page.loadKey === loadKey && page.freshStates.get(view);
+    if (!fresh || page.errors.length > 0 || process.env.TALLYFOLD_RESET_IN_PLACE === '0') return false;
+    await clearView(page, view, fresh.controls);
+    await showView(page, view);
+    const state = await pageState(page);
+    if (state === fresh.state) {
+      if (process.env.TALLYFOLD_RESET_IN_PLACE === 'log') process.stderr.write(`reset in place of ${view}\n`);
+      return true;
+    }
+    if (process.env.TALLYFOLD_RESET_IN_PLACE === 'log') logDifference(view, fresh.state, state);
+    return false;
+  }
 
   async function newPage(context) {
     const page = await context.newPage();
