@@ -33,22 +33,34 @@ stage_done "release build"
 retry_log=build/Testing/retried-tests.txt
 rm -f "$retry_log"
 status=0
-ctest --preset release || status=$?
-stage_done "release suites (CTest)"
+ctest --preset release -E '^app$' || status=$?
+stage_done "release suites but the real app"
+
+# The real-app suite mostly waits for the app, its web process and X, and leaves most of a
+# core idle: the sanitized tree (clang, AddressSanitizer and UndefinedBehaviorSanitizer;
+# CMakePresets.json: only the engine, its tests and the fuzzers, lightly optimised with
+# line tables for the reports) builds beside it at the lowest priority, its output held
+# back until the suite has finished.
+cmake --preset sanitize >/dev/null
+sanitize_log=build-sanitize/build-output.txt
+nice -n 19 cmake --build --preset sanitize -j "$(nproc)" >"$sanitize_log" 2>&1 &
+sanitize_build=$!
+ctest --preset release -R '^app$' || status=$?
+stage_done "real-app suite (sanitized build beside)"
 if [ -s "$retry_log" ]; then
   echo
   echo "=== Real-app test files that needed another run ==="
   cat "$retry_log"
   echo
 fi
+sanitize_status=0
+wait "$sanitize_build" || sanitize_status=$?
+cat "$sanitize_log"
+stage_done "sanitized build (what was left)"
 [ "$status" -eq 0 ] || exit "$status"
+[ "$sanitize_status" -eq 0 ] || exit "$sanitize_status"
 
-# The engine tests again and a short run of every fuzzer, built with clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer in a tree of their own (CMakePresets.json:
-# only the engine, its tests and the fuzzers, lightly optimised with line tables for the
-# reports; each fuzzer keeps one core busy, so two run at a time).
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize -j "$(nproc)"
-stage_done "sanitized build"
+# The engine tests again and a short run of every fuzzer in the sanitized tree; each
+# fuzzer keeps one core busy, so two run at a time.
 ctest --preset sanitize
 stage_done "sanitized engine and fuzzers"
