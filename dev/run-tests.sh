@@ -27,9 +27,10 @@ bash dev/build.sh
 stage_done "release build"
 
 # Every suite runs once, two at a time (the page suite and the host, install and package
-# suites overlap; the real-app suite runs alone). Only the real-app suite reruns a failed file (it drives a real
-# pointer on a virtual desktop, where an X event can be lost); each rerun is printed
-# again here, after CTest's summary, because a test that needs one is a fault to fix.
+# suites overlap); the real-app suite runs after them, with no other suite beside it. Only
+# the real-app suite reruns a failed file (it drives a real pointer on a virtual desktop,
+# where an X event can be lost); each rerun is printed again here, after CTest's summary,
+# because a test that needs one is a fault to fix.
 retry_log=build/Testing/retried-tests.txt
 rm -f "$retry_log"
 status=0
@@ -46,7 +47,7 @@ sanitize_log=build-sanitize/build-output.txt
 nice -n 19 cmake --build --preset sanitize -j "$(nproc)" >"$sanitize_log" 2>&1 &
 sanitize_build=$!
 ctest --preset release -R '^app$' || status=$?
-stage_done "real-app suite (sanitized build beside)"
+stage_done "real-app suite (+ sanitized build)"
 if [ -s "$retry_log" ]; then
   echo
   echo "=== Real-app test files that needed another run ==="
@@ -56,7 +57,7 @@ fi
 sanitize_status=0
 wait "$sanitize_build" || sanitize_status=$?
 cat "$sanitize_log"
-stage_done "sanitized build (what was left)"
+stage_done "rest of the sanitized build"
 [ "$status" -eq 0 ] || exit "$status"
 [ "$sanitize_status" -eq 0 ] || exit "$sanitize_status"
 
