@@ -8,7 +8,7 @@ import { initWindowChrome } from './window-chrome.js';
 import { initContextMenu } from './context-menu.js';
 import { showRecovery, takeRecoveryMark } from './recovery.js';
 import { bindDragRegions, hasHostBridge, reportStartup } from './host-window.js';
-import { engineLoaded } from './engine-ready.js';
+import { watchForIntent } from './engine-ready.js';
 import { initPrinting } from './print-view.js';
 
 // In a browser the context menu, the reload keys and a crashed tab are the browser's
@@ -25,15 +25,8 @@ initPrinting();
 if (inAppWindow) bindDragRegions(document);
 showView('home');
 if (inAppWindow) showRecovery(takeRecoveryMark());
-// The home view needs no engine, so start-up ends with its frame, not with the engine's
-// load. Outside the app the host refuses the report, which is ignored.
+// The home view needs no engine, so start-up ends with its frame; the engine loads when
+// the user heads for a tool. Outside the app the host refuses the report, which is ignored.
 reportStartup();
-
-const { engine } = await engineLoaded;
-document.documentElement.dataset.engineCheck = engine.plainNumberText(0.1 + 0.2);
-// The date fields get their picker right after the engine; the first view does not wait
-// for it, and a picker that cannot load leaves the fields plain.
-import('/assets/calendar/ui/date-picker.js')
-  .then(({ initDatePickers }) => initDatePickers())
-  .catch((error) => console.error('The date picker did not load:', error));
+watchForIntent();
 document.documentElement.dataset.ready = '1';

@@ -1,5 +1,5 @@
 // The 17 views, switching between them, and loading each tool's module on its first visit.
-import { engineLoaded } from './engine-ready.js';
+import { loadEngine } from './engine-ready.js';
 
 /** Every view id, in sidebar order. */
 export const VIEWS = Object.freeze([
@@ -40,18 +40,46 @@ export function ensureToolLoaded(viewId) {
   if (!Object.hasOwn(toolLoaders, viewId) || initialisedTools[viewId]) return Promise.resolve();
   let load = loadsUnderWay.get(viewId);
   if (!load) {
+    const section = document.getElementById(`view-${viewId}`);
+    const typedInto = noteTypingWhileLoading(section);
     load = (async () => {
-      await engineLoaded;
+      await loadEngine();
       const init = await toolLoaders[viewId]();
       await init();
       initialisedTools[viewId] = true;
+      typedInto.replay();
     })()
       // The view stays unbound and the next visit tries again; the console keeps the cause.
       .catch((error) => console.error(`The ${viewId} tool did not load:`, error))
-      .finally(() => loadsUnderWay.delete(viewId));
+      .finally(() => {
+        typedInto.stop();
+        loadsUnderWay.delete(viewId);
+      });
     loadsUnderWay.set(viewId, load);
   }
   return load;
+}
+
+/**
+ * While a view's tool loads, the view says so (aria-busy; the style sheet shows it only
+ * when the wait is long enough to see) and remembers the fields typed into: once the
+ * tool is bound they tell it again, so what was typed meanwhile gets its result.
+ */
+function noteTypingWhileLoading(section) {
+  const fields = new Set();
+  const onInput = (event) => fields.add(event.target);
+  section?.setAttribute('aria-busy', 'true');
+  section?.addEventListener('input', onInput);
+  return {
+    replay() {
+      section?.removeEventListener('input', onInput);
+      for (const field of fields) field.dispatchEvent(new Event('input', { bubbles: true }));
+    },
+    stop() {
+      section?.removeEventListener('input', onInput);
+      section?.removeAttribute('aria-busy');
+    },
+  };
 }
 
 /**

@@ -39,17 +39,21 @@ describe('the app window', { timeout: 600_000 }, () => {
   const doubleClick = (at) => xdotool('mousemove', at.x, at.y, 'sleep', doubleClickPauseS, 'click', '--repeat', 2,
     '--delay', 120, 1);
 
-  test('the entry module runs from the private secure origin and the engine answers', async () => {
+  test('the entry module runs from the private secure origin and the engine answers once the pointer heads for a tool', async () => {
     const page = await app.execute(`return {
       ready: document.documentElement.dataset.ready,
-      engineCheck: document.documentElement.dataset.engineCheck,
+      engineCheck: document.documentElement.dataset.engineCheck ?? null,
       origin: location.origin,
       secure: isSecureContext,
       charset: document.characterSet,
     }`);
     assert.deepEqual(page, {
-      ready: '1', engineCheck: '0.30000000000000004', origin: 'app://localhost', secure: true, charset: 'UTF-8',
+      ready: '1', engineCheck: null, origin: 'app://localhost', secure: true, charset: 'UTF-8',
     });
+    const [[x, y]] = await app.screenPoints(['.sidebar [data-view="loan"]']);
+    await xdotool('mousemove', x, y + 6, 'sleep', 0.1, 'mousemove', x, y);
+    await app.expectEventually(() => app.execute('return document.documentElement.dataset.engineCheck ?? null'),
+      '0.30000000000000004', 'the engine\'s answer');
   });
 
   test('the window opens at 1100 x 760, centred, with the page as its whole face', async () => {

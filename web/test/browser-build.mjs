@@ -79,7 +79,7 @@ export async function watchForFaults(context, page) {
   return faults;
 }
 
-/** Waits until the entry module has shown the home view and the engine has loaded. */
+/** Waits until the entry module has shown the home view (the engine loads when a tool is headed for). */
 export function waitForApp(page) {
   return page.waitForFunction(() => document.documentElement.dataset.ready === '1');
 }
