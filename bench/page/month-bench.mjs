@@ -98,8 +98,9 @@ async function measure(page, pids, kind) {
 const app = await startApp();
 try {
   const page = await app.open();
-  await page.waitForFunction(() => document.querySelectorAll('[data-picker-ready="true"]').length > 0);
+  // The pickers come with the engine, which the first tool opened loads.
   await page.click('.sidebar [data-view="date-calc"]');
+  await page.waitForFunction(() => document.querySelectorAll('[data-picker-ready="true"]').length > 0);
   await page.evaluate(prepare);
   const pids = rendererPids();
   const line = (label, { wall, cpu }) => console.log(

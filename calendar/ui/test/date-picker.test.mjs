@@ -19,8 +19,9 @@ const waitForPickers = (page) => page.waitForFunction(
 // the document from it recorded in window.fieldEvents.
 async function openPage(t) {
   const page = await app.open(t, { today: '2026-06-12' });
-  await waitForPickers(page);
+  // The pickers come with the engine, which the first tool opened loads.
   await showView(page, 'date-calc');
+  await waitForPickers(page);
   await page.evaluate(() => {
     window.fieldEvents = [];
     for (const type of ['input', 'change']) {
