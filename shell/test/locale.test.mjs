@@ -65,7 +65,7 @@ test('a first start is Chinese, and choosing English changes every bound text at
 
 test('the start-up fires "localechange" once with the stored language', async (t) => {
   for (const [storage, expected] of [[{ 'tallyfold-locale': 'en' }, 'en'], [{ 'tallyfold-locale': 'zh' }, 'zh'], [{}, 'zh']]) {
-    const page = await app.open(t, { storage, fresh: true });
+    const page = await app.open(t, { storage });
     await page.addInitScript(() => {
       window.localeEvents = [];
       document.addEventListener('localechange', (event) => window.localeEvents.push(event.detail));

@@ -61,7 +61,7 @@ test('the host hears the page background of the stored theme at start and of eve
     [{ 'tallyfold-theme': 'light' }, ['#eef0f4', '#12131f', '#eef0f4']],
   ];
   for (const [storage, expected] of cases) {
-    // The stand-in host comes with an init script, which needs a page of its own.
+    // The stand-in host is in place before the app loads.
     const page = await app.open(t, { storage, prepare: routeFakeHost });
     await page.waitForFunction(() => window.fakeHost.backgrounds.length === 1);
     await page.click('#themeToggle');
@@ -72,7 +72,7 @@ test('the host hears the page background of the stored theme at start and of eve
 
 // The page background in the first animation frame, which comes before the first paint.
 async function firstFrameBackground(t, storage) {
-  const page = await app.open(t, { storage, fresh: true, clock: 'none' });
+  const page = await app.open(t, { storage, clock: 'none' });
   await page.addInitScript(() => {
     requestAnimationFrame(() => {
       window.firstFrameBackground = getComputedStyle(document.documentElement).getPropertyValue('--bg').trim();

@@ -7,7 +7,7 @@ import { routeFakeHost } from './fake-host.mjs';
 
 const app = useApp();
 
-// The stand-in host comes with an init script, which needs a page of its own.
+// The stand-in host is in place before the app loads.
 const openPage = (t, { fakeHost = false, maximized = false } = {}) =>
   app.open(t, { prepare: fakeHost ? (page) => routeFakeHost(page, { maximized }) : undefined });
 

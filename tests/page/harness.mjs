@@ -14,9 +14,12 @@
 // clock, storage and size as the last load, by emptying the view in place when the page
 // then reads exactly as that load did (see in-place-reset.mjs;
 // TALLYFOLD_RESET_IN_PLACE=0 loads the app for every test, =log says on stderr how each
-// open was served). A test that routes requests or adds init scripts asks for
-// { fresh: true } and gets a context of its own. Under tests/page/run.mjs all files share
-// one browser and one page server; a file run alone starts its own.
+// open was served). What a test adds to the page (init scripts, exposed functions,
+// routes, emulated media) lasts until the next open, which takes it away and loads the
+// app again. A page on no fake clock is shared the same way, in a context of its own;
+// a test that needs a second page beside the first asks for { fresh: true }. Under
+// tests/page/run.mjs all files share one browser and one page server; a file run alone
+// starts its own.
 import { mkdirSync, rmdirSync } from 'node:fs';
 import http from 'node:http';
 import { readFile } from 'node:fs/promises';
@@ -34,6 +37,8 @@ export const pageRoot = process.env.TALLYFOLD_PAGE_ROOT
 /** The "today" of every page that does not name its own. */
 export const DEFAULT_TODAY = '2026-06-12T10:00:00';
 const DEFAULT_VIEWPORT = { width: 1100, height: 760 };
+// What a context emulates until told otherwise, for emulateMedia to go back to.
+const DEFAULT_MEDIA = { media: null, colorScheme: 'light', reducedMotion: 'no-preference', forcedColors: 'none', contrast: 'no-preference' };
 // A paused clock stops this long after "today", so timers set while loading have run.
 const PAUSE_AFTER_MS = 10_000;
 const SEED_KEY = 'tallyfold-test-seed';
@@ -196,7 +201,8 @@ const TEST_EVENTS = ['console', 'dialog', 'download', 'filechooser', 'popup', 'r
  */
 export function useApp() {
   let starting = null;
-  let sharedPage = null;
+  // The file's shared pages: on the fake clock, and on none.
+  const sharedPages = { clocked: null, clockless: null };
   // Started by the first of the file's hooks or tests to need it: node runs a file's
   // top-level before() hooks without waiting for one another.
   const start = () => (starting ??= sharedOrOwn().then((shared) => {
@@ -225,22 +231,20 @@ export function useApp() {
      * test of animation frames (which the fake clock holds back) on a page that never
      * asks for the date; `storage` is what localStorage holds before any
      * script; `view` is shown and bound. page.errors collects the page's uncaught errors.
-     * `prepare(page)` runs before the app loads (to route requests or add init scripts)
-     * on a page of its own, as does any page opened with `fresh`.
+     * `prepare(page)` runs before the app loads (to route requests or add init scripts).
+     * With `fresh` the page is a new one in a context of its own, beside the shared one.
      */
     async open(t, {
       view, today = DEFAULT_TODAY, clock = 'fixed', storage = {}, viewport = DEFAULT_VIEWPORT, fresh = false, prepare,
     } = {}) {
-      const ownPage = fresh || prepare !== undefined;
-      const page = ownPage ? await newPage(await app.newContext(t, { viewport })) : await reusedPage(viewport);
+      const page = fresh ? await newPage(await app.newContext(t, { viewport })) : await reusedPage(clock, viewport);
       await prepare?.(page);
       const day = toDate(today);
       // What the page was loaded with: a test asking for the same may have it reset in place.
       const loadKey = JSON.stringify({ day: day.getTime(), clock, storage, viewport });
-      if (!ownPage && await resetInPlace(page, loadKey, view)) return page;
-      if (clock === 'none') {
-        if (!ownPage) throw new Error("clock: 'none' needs a page of its own: add { fresh: true }");
-      } else {
+      const shared = !fresh && !page.altered;
+      if (shared && await resetInPlace(page, loadKey, view)) return page;
+      if (clock !== 'none') {
         if (page.clockInstalled) await page.clock.resume();
         await page.clock.setFixedTime(day);
       }
@@ -257,7 +261,7 @@ export function useApp() {
         page.clockInstalled = true;
       }
       if (view) await showView(page, view);
-      if (!ownPage) await noteFreshState(page, loadKey, view);
+      if (shared) await noteFreshState(page, loadKey, view);
       return page;
     },
   };
@@ -276,7 +280,7 @@ export function useApp() {
   // See in-place-reset.mjs. True when the page now reads exactly as it did after loading
   // `view` with the same settings; false leaves it for open() to load again.
   async function resetInPlace(page, loadKey, view) {
-    const fresh = page.loadKey === loadKey && page.freshStates.get(view);
+    const fresh = page.loadKey === loadKey && page.freshStates?.get(view);
     if (!fresh || page.errors.length > 0 || process.env.TALLYFOLD_RESET_IN_PLACE === '0') return false;
     await clearView(page, view, fresh.controls);
     await showView(page, view);
@@ -305,30 +309,65 @@ export function useApp() {
     return page;
   }
 
-  // The file's one page, with what the last test attached to it taken off again.
-  async function reusedPage(viewport) {
-    if (!sharedPage || sharedPage.isClosed()) {
-      sharedPage = await newPage(await app.newContext(null, { viewport }));
-      for (const method of ['addInitScript', 'exposeFunction', 'exposeBinding']) {
-        sharedPage[method] = () => {
-          throw new Error(`page.${method} would outlive this test: open the app with { fresh: true }`);
-        };
-      }
-      return sharedPage;
+  // Keeps what a test adds to the shared page, for the next open to take away; the page
+  // it was added to is `altered` (its document may hold what was added) until it loads
+  // again without.
+  function trackAdditions(page) {
+    page.additions = [];
+    for (const method of ['addInitScript', 'exposeFunction', 'exposeBinding']) {
+      const add = page[method].bind(page);
+      page[method] = async (...args) => {
+        page.altered = true;
+        const added = await add(...args);
+        page.additions.push(added);
+        return added;
+      };
     }
-    for (const event of TEST_EVENTS) sharedPage.removeAllListeners(event);
-    await sharedPage.unrouteAll({ behavior: 'ignoreErrors' });
-    await sharedPage.context().unrouteAll({ behavior: 'ignoreErrors' });
-    const size = sharedPage.viewportSize();
-    if (size.width !== viewport.width || size.height !== viewport.height) await sharedPage.setViewportSize(viewport);
-    return sharedPage;
+    for (const method of ['route', 'routeFromHAR']) {
+      const add = page[method].bind(page);
+      page[method] = (...args) => {
+        page.altered = true;
+        return add(...args);
+      };
+    }
+    const emulateMedia = page.emulateMedia.bind(page);
+    page.emulateMedia = (options) => {
+      page.altered = true;
+      page.restoreMedia = () => emulateMedia(DEFAULT_MEDIA);
+      return emulateMedia(options);
+    };
+  }
+
+  // The file's page for `clock`, with what the last test attached to it taken off again.
+  async function reusedPage(clock, viewport) {
+    const kind = clock === 'none' ? 'clockless' : 'clocked';
+    const page = sharedPages[kind];
+    if (!page || page.isClosed()) {
+      sharedPages[kind] = await newPage(await app.newContext(null, { viewport }));
+      trackAdditions(sharedPages[kind]);
+      return sharedPages[kind];
+    }
+    for (const event of TEST_EVENTS) page.removeAllListeners(event);
+    await page.unrouteAll({ behavior: 'ignoreErrors' });
+    await page.context().unrouteAll({ behavior: 'ignoreErrors' });
+    for (const added of page.additions.splice(0)) await added.dispose();
+    await page.restoreMedia?.();
+    page.restoreMedia = null;
+    if (page.altered) {
+      // Loaded with what was added: not a load to reset to.
+      page.loadKey = null;
+      page.altered = false;
+    }
+    const size = page.viewportSize();
+    if (size.width !== viewport.width || size.height !== viewport.height) await page.setViewportSize(viewport);
+    return page;
   }
 
   before(start);
   after(async () => {
     if (!starting) return;
     const shared = await starting;
-    await sharedPage?.context().close().catch(() => {});
+    for (const page of Object.values(sharedPages)) await page?.context().close().catch(() => {});
     await shared.close();
   });
   return app;
