@@ -33,14 +33,38 @@ function svgElement(name, attributes = {}, text = undefined) {
 // of a hundred points stays short.
 const at = (value) => Math.round(value * 100) / 100;
 
+// The viewBox width for a container this wide; one not laid out (hidden) gets the default.
+const wideWidth = (containerWidth) => (containerWidth > 0 ? Math.max(containerWidth, MIN_WIDTH) : WIDE.width);
+
 // The value axis's label sits left of the plot: a long amount takes a wider margin.
 function wideBox(container, topText) {
-  const width = container.clientWidth;
-  return {
-    ...WIDE,
-    width: width > 0 ? Math.max(width, MIN_WIDTH) : WIDE.width,
-    left: Math.max(WIDE.left, topText.length * 7 + 14),
-  };
+  return { ...WIDE, width: wideWidth(container.clientWidth), left: Math.max(WIDE.left, topText.length * 7 + 14) };
+}
+
+// A wide chart is laid out for the width its container had when it was drawn. When that
+// width changes (the window resized, or a chart drawn while its view was hidden and then
+// shown), it is drawn again, so its text keeps the page's size instead of being scaled
+// with the picture; the mark that had the keyboard focus keeps it.
+const wideCharts = new WeakMap();
+const widthWatcher = new ResizeObserver((entries) => {
+  for (const { target } of entries) {
+    const drawn = wideCharts.get(target);
+    const width = target.clientWidth;
+    if (!drawn || width === 0 || wideWidth(width) === wideWidth(drawn.width)) continue;
+    const focused = [...target.querySelectorAll('.chart-mark')].indexOf(document.activeElement);
+    drawn.redraw();
+    if (focused >= 0) target.querySelectorAll('.chart-mark')[focused]?.focus();
+  }
+});
+
+function keepToWidth(container, redraw) {
+  wideCharts.set(container, { width: container.clientWidth, redraw });
+  widthWatcher.observe(container);
+}
+
+function forgetWidth(container) {
+  wideCharts.delete(container);
+  widthWatcher.unobserve(container);
 }
 
 function colourClass(series) {
@@ -215,7 +239,9 @@ function finishChart(container, frame, marks, legendEntries) {
  * }).
  * `total` is the bar's height (the engine's sum, not added up here).
  */
-export function stackedBarChart(container, { title, summary, series, bars }) {
+export function stackedBarChart(container, options) {
+  const { title, summary, series, bars } = options;
+  keepToWidth(container, () => stackedBarChart(container, options));
   const { frame, box, scale, xOf } = valueAxisChart(container, {
     kind: 'bars', title, summary, items: bars, valueOf: (bar) => bar.total, topTextOf: (bar) => bar.totalText,
     positions: (plot) => {
@@ -271,6 +297,7 @@ function fullRingPath() {
  * `total` is the engine's whole the slices share; a slice of 0 is in the legend only.
  */
 export function ringChart(container, { title, summary, total, centre = [], slices }) {
+  forgetWidth(container);
   const { size } = RING;
   const frame = chartFrame(container, {
     kind: 'ring', title, summary, labels: slices.map((slice) => slice.label), width: size, height: size,
@@ -306,7 +333,9 @@ export function ringChart(container, { title, summary, total, centre = [], slice
  *   points: [{ axisLabel: '0', value: 120000, text: '120000.00', label: '第0年末：120000.00' }, …],
  * }).
  */
-export function lineChart(container, { title, summary, legend: legendText, points }) {
+export function lineChart(container, options) {
+  const { title, summary, legend: legendText, points } = options;
+  keepToWidth(container, () => lineChart(container, options));
   const { frame, box, scale, xOf } = valueAxisChart(container, {
     kind: 'line', title, summary, items: points, valueOf: (point) => point.value, topTextOf: (point) => point.text,
     positions: (plot) => {
@@ -344,6 +373,7 @@ export function lineChart(container, { title, summary, legend: legendText, point
 
 /** Empties a chart's container, as when its result is dropped: it is left as the page had it. */
 export function clearChart(container) {
+  forgetWidth(container);
   container.classList.remove('chart');
   container.replaceChildren();
 }

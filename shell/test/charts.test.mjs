@@ -175,3 +175,44 @@ test('a long amount on the value axis widens the margin, so its label stays insi
   const left = await page.$eval('#chartUnderTest .chart-axis text', (text) => text.getBBox().x);
   assert.ok(left >= 0, `the label starts at ${left}`);
 });
+
+test('a bar or line chart is drawn again when its container changes width, so its text keeps the page\'s size', async () => {
+  await draw('stackedBarChart', bars);
+  const viewBox = () => page.$eval('#chartUnderTest svg', (svg) => svg.getAttribute('viewBox'));
+  const focused = () => page.evaluate(() => document.activeElement.getAttribute('aria-label'));
+  const widthBecomes = (box) => page.waitForFunction(
+    (expected) => document.querySelector('#chartUnderTest svg')?.getAttribute('viewBox') === expected, box);
+  assert.equal(await viewBox(), '0 0 640 260');
+  await page.focus('#chartUnderTest .chart-mark');
+  await page.keyboard.press('ArrowRight');
+
+  // A wider window: laid out again at the new width, the focused bar still focused.
+  await page.$eval('#chartUnderTest', (container) => { container.style.width = '900px'; });
+  await widthBecomes('0 0 900 260');
+  assert.equal(await focused(), '2028年：本金 5000.00，利息 0.00');
+  assert.equal(await page.$$eval('#chartUnderTest .chart-mark', (marks) => marks.length), 2);
+
+  // Drawn while hidden (a language switch in another view), it takes the default width;
+  // shown again, the width of its container.
+  await page.evaluate(async (spec) => {
+    const charts = await import('/assets/shell/charts.js');
+    const container = document.getElementById('chartUnderTest');
+    container.style.display = 'none';
+    container.style.width = '720px';
+    charts.lineChart(container, spec);
+  }, { title: '账面净值走势', summary: '', legend: '账面净值', points: [{ axisLabel: '0', value: 5, text: '5.00', label: '原值：5.00' }] });
+  assert.equal(await viewBox(), '0 0 640 260');
+  await page.$eval('#chartUnderTest', (container) => { container.style.display = 'block'; });
+  await widthBecomes('0 0 720 260');
+  assert.equal(await page.$eval('#chartUnderTest svg', (svg) => svg.classList.contains('chart-line')), true);
+
+  // A cleared chart stays cleared whatever its container does next.
+  await page.evaluate(async () => {
+    const charts = await import('/assets/shell/charts.js');
+    const container = document.getElementById('chartUnderTest');
+    charts.clearChart(container);
+    container.style.width = '500px';
+    await new Promise((resolve) => { requestAnimationFrame(() => requestAnimationFrame(resolve)); });
+  });
+  assert.equal(await page.$eval('#chartUnderTest', (container) => container.childElementCount), 0);
+});
