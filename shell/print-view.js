@@ -38,11 +38,20 @@ export function preparePrintBlocks(root = document.querySelector('.view.active')
     const holder = table.parentElement.classList.contains('tallyfold-schedule-wrap') ? table.parentElement : table;
     holder.classList.add('print-replaced');
     holder.after(blocks);
-    added.push({ holder, blocks });
+    // The section's heading is printed inside the first block, so that it goes over to the
+    // next page with the rows it names instead of ending a page alone (WebKit does not
+    // keep a heading with what follows it).
+    const heading = holder.previousElementSibling?.matches('.card-section-title') ? holder.previousElementSibling : null;
+    if (heading) {
+      blocks.firstElementChild.prepend(heading.cloneNode(true));
+      heading.classList.add('print-replaced');
+    }
+    added.push({ holder, heading, blocks });
   }
   return () => {
-    for (const { holder, blocks } of added) {
+    for (const { holder, heading, blocks } of added) {
       holder.classList.remove('print-replaced');
+      heading?.classList.remove('print-replaced');
       blocks.remove();
     }
   };

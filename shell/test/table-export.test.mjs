@@ -209,8 +209,13 @@ test('a long table prints as blocks of rows, each under its own header, and the 
       first: table.tBodies[0].rows[0].cells[0].textContent,
     }));
     const replaced = document.querySelector('#loanScheduleTable').closest('.print-replaced') !== null;
+    // The heading goes on paper inside the first block, so it is never left alone at a page's foot.
+    const headings = [...document.querySelectorAll('#loanScheduleCard .card-section-title')].map((heading) => [
+      heading.textContent, heading.closest('.print-block') ? 'first block' : heading.classList.contains('print-replaced') ? 'replaced' : 'shown',
+    ]);
+    const headedBlocks = [...document.querySelectorAll('#view-loan .print-block')].map((block) => block.querySelector('.card-section-title') !== null);
     restore();
-    return { size: PRINT_BLOCK_ROWS, printed, replaced, left: document.querySelectorAll('.print-blocks, .print-replaced').length };
+    return { size: PRINT_BLOCK_ROWS, printed, replaced, headings, headedBlocks, left: document.querySelectorAll('.print-blocks, .print-replaced').length };
   });
   // The shown rows: 120 months, each year closed by its subtotal row.
   const shown = await page.$$eval('#loanScheduleTable tbody tr', (rows) => rows.map((row) => row.cells[0].textContent));
@@ -221,6 +226,8 @@ test('a long table prints as blocks of rows, each under its own header, and the 
   assert.ok(blocks.printed.every((block) => block.header === '期数' && block.rows <= blocks.size));
   assert.equal(blocks.printed.reduce((sum, block) => sum + block.rows, 0), shown.length);
   assert.equal(blocks.replaced, true);
+  assert.deepEqual(blocks.headings, [['还款计划', 'replaced'], ['还款计划', 'first block']]);
+  assert.deepEqual(blocks.headedBlocks, [true, false, false, false]);
   assert.equal(blocks.left, 0);
 });
 

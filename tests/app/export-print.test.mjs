@@ -100,11 +100,19 @@ describe('exporting and printing the loan schedule', { timeout: 300_000 }, () =>
     assert.match(all, /^\s*120\s+111\.04\s+110\.49\s+0\.55\s+0\.00\s*$/m);
     // No sidebar, title bar or buttons on paper.
     assert.doesNotMatch(all, /Tallyfold|校验|复制|清空|导出|打印/);
-    for (let page = 2; page <= pages; page += 1) {
-      const { stdout } = await execFileAsync('pdftotext', ['-f', String(page), '-l', String(page), printedPdf, '-']);
-      // The header's 月供 (month's payment) appears on no page but in the header row.
-      assert.match(stdout, /供/, `page ${page} repeats the header row`);
+    const texts = [];
+    for (let page = 1; page <= pages; page += 1) {
+      const { stdout } = await execFileAsync('pdftotext', ['-layout', '-f', String(page), '-l', String(page), printedPdf, '-']);
+      texts.push(stdout);
     }
+    for (let page = 2; page <= pages; page += 1) {
+      // The header's 月供 (month's payment) appears on no page but in the header row.
+      assert.match(texts[page - 1], /供/, `page ${page} repeats the header row`);
+    }
+    // The schedule's heading (还款计划, read back without its 款) is printed over the first
+    // rows it names, not alone at the foot of the page before them.
+    const firstRows = texts.findIndex((text) => /^\s*1\s+111\.02\s/m.test(text));
+    assert.match(texts[firstRows], /^\s*还\S*\s*计划\s*$/m, `page ${firstRows + 1} of ${pages}`);
     assert.deepEqual((await toasts()).filter((toast) => toast.startsWith('打印失败')), []);
   });
 });
