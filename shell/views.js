@@ -62,21 +62,41 @@ export function ensureToolLoaded(viewId) {
 
 /**
  * While a view's tool loads, the view says so (aria-busy; the style sheet shows it only
- * when the wait is long enough to see) and remembers the fields typed into: once the
- * tool is bound they tell it again, so what was typed meanwhile gets its result.
+ * when the wait is long enough to see) and remembers what the user did there: the fields
+ * typed into, and in order the buttons pressed and the fields confirmed with Enter. Once
+ * the tool is bound the fields tell it again and those presses are made again, so what was
+ * typed and asked for meanwhile gets its result.
  */
+const FRAME_BUTTONS = '[data-print], [data-goto]';
+
 function noteTypingWhileLoading(section) {
   const fields = new Set();
+  const presses = [];
   const onInput = (event) => fields.add(event.target);
+  // Print and the links to other views work before the tool is bound: not pressed twice.
+  const onClick = (event) => {
+    const button = event.target.closest?.('button');
+    if (button && !button.disabled && !button.matches(FRAME_BUTTONS)) presses.push(() => button.click());
+  };
+  const onKey = (event) => {
+    const field = event.target;
+    if (event.key !== 'Enter' || event.isComposing || event.shiftKey || field.tagName !== 'INPUT') return;
+    presses.push(() => field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', bubbles: true, cancelable: true })));
+  };
+  const listening = [['input', onInput], ['click', onClick], ['keydown', onKey]];
+  const stopListening = () => {
+    for (const [type, listener] of listening) section?.removeEventListener(type, listener);
+  };
   section?.setAttribute('aria-busy', 'true');
-  section?.addEventListener('input', onInput);
+  for (const [type, listener] of listening) section?.addEventListener(type, listener);
   return {
     replay() {
-      section?.removeEventListener('input', onInput);
+      stopListening();
       for (const field of fields) field.dispatchEvent(new Event('input', { bubbles: true }));
+      for (const press of presses) press();
     },
     stop() {
-      section?.removeEventListener('input', onInput);
+      stopListening();
       section?.removeAttribute('aria-busy');
     },
   };

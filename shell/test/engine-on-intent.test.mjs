@@ -104,3 +104,40 @@ test('a tool opened while the engine loads says so, and what was typed meanwhile
     { typed: '壹拾圆伍角', result: '10.50' });
   assert.deepEqual(page.errors, []);
 });
+
+test('a button pressed or Enter typed while the engine loads is answered once the tool is bound; Print is not pressed twice', async (t) => {
+  const cases = [
+    { name: 'Convert pressed', act: (page) => page.click('#formatCalc') },
+    { name: 'Enter in the field', act: (page) => page.press('#formatInput', 'Enter') },
+  ];
+  for (const { name, act } of cases) {
+    let release;
+    const held = new Promise((resolve) => {
+      release = resolve;
+    });
+    const page = await app.open(t, {
+      fresh: true,
+      prepare: (fresh) => fresh.route(ENGINE_FILE, async (route) => {
+        await held;
+        await route.continue();
+      }),
+    });
+    await page.evaluate(() => {
+      window.printed = 0;
+      window.print = () => { window.printed += 1; };
+      document.querySelector('.sidebar [data-view="format"]').click();
+    });
+    // The strip tab, then the amount and the request, in the order pressed: stripped, not
+    // grouped (1,234.50), so the tab was pressed first.
+    await page.click('[data-format-mode="strip"]');
+    await page.fill('#formatInput', '1,234.50');
+    await act(page);
+    await page.click('#view-format [data-print]');
+    assert.equal(await page.textContent('#formatResult'), '', name);
+    release();
+    await page.evaluate(async () => (await import('/assets/shell/views.js')).ensureToolLoaded('format'));
+    assert.deepEqual({ result: await page.textContent('#formatResult'), printed: await page.evaluate(() => window.printed) },
+      { result: '1234.5', printed: 1 }, name);
+    assert.deepEqual(page.errors, []);
+  }
+});
