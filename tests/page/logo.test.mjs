@@ -1,0 +1,59 @@
+// The title bar and the sidebar draw the abacus from copies of /logo.svg kept in the
+// document (as a picture it would load a document of its own while the first frame is
+// made): each copy stays the file's drawing, and both show it and take presses as a whole.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+
+import { pageRoot, useApp } from './harness.mjs';
+
+const app = useApp();
+
+// The drawing alone: no title, comments or layout whitespace.
+const drawing = (markup) => markup
+  .replace(/<!--[\s\S]*?-->/g, '')
+  .replace(/<title>[\s\S]*?<\/title>/g, '')
+  .replace(/\s+/g, ' ')
+  .replace(/> </g, '><')
+  .trim();
+
+// The file's drawing with each bead written out where the file places its copies: a copy
+// in the document names nothing, so that the page stays one file where it must.
+function writtenOut(svg) {
+  const bead = svg.match(/<g id="bead">([\s\S]*?)<\/g>/)[1];
+  return svg
+    .replace(/<defs>[\s\S]*?<\/defs>/, '')
+    .replace(/<use href="#bead" x="([^"]+)" y="([^"]+)"\/>/g, (_, x, y) => `<g transform="translate(${x} ${y})">${bead}</g>`);
+}
+
+test('the logos drawn in the document are the drawing of /logo.svg, in its box', async () => {
+  const html = await readFile(path.join(pageRoot, 'index.html'), 'utf8');
+  const svg = await readFile(path.join(pageRoot, 'logo.svg'), 'utf8');
+  const [, fileBox, file] = svg.match(/<svg\b[^>]*\bviewBox="([^"]+)"[^>]*>([\s\S]*)<\/svg>/);
+  const copies = [...html.matchAll(/<svg class="(\S+-logo)"[^>]*\bviewBox="([^"]+)"[^>]*>([\s\S]*?)<\/svg>/g)];
+  assert.deepEqual(copies.map(([, name, box]) => [name, box]), [['titlebar-logo', fileBox], ['sidebar-logo', fileBox]]);
+  for (const [, name, , copy] of copies) assert.equal(drawing(copy), drawing(writtenOut(file)), name);
+});
+
+test('the title bar and the sidebar show the logo at their sizes; a press on the title bar\'s drawing lands on the logo', async (t) => {
+  const page = await app.open(t);
+  const shown = await page.$$eval('.titlebar-logo, .sidebar-logo', (logos) => logos.map((logo) => {
+    const box = logo.getBoundingClientRect();
+    const drawn = logo.firstElementChild.getBoundingClientRect();
+    return {
+      size: [box.width, box.height],
+      // The drawing's share of the box, in 32nds: the crossbar spans 2–30 across, the
+      // frame 4–28 down (strokes aside).
+      drawn: [Math.round((drawn.width * 32) / box.width), Math.round((drawn.height * 32) / box.height)],
+    };
+  }));
+  assert.deepEqual(shown, [{ size: [18, 18], drawn: [28, 24] }, { size: [32, 32], drawn: [28, 24] }]);
+  // The crossbar's middle, where the drawing is.
+  const pressed = await page.$eval('.titlebar-logo', (logo) => {
+    const box = logo.getBoundingClientRect();
+    return document.elementFromPoint(box.left + box.width / 2, box.top + (box.height * 12) / 32).className.baseVal;
+  });
+  assert.equal(pressed, 'titlebar-logo');
+  assert.deepEqual(page.errors, []);
+});
