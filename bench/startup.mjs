@@ -12,8 +12,8 @@
 //
 // Each start: a probe watches the screen pixel at the window's centre, the program
 // reports "startup-ms N" (process start to the first frame painted after its page's
-// script ran; for the app, after the entry module showed the home view), the run
-// settles, the resident and proportional memory of the program and its WebKit
+// script ran; for the app, after the entry module showed the home view), the CPU time
+// each of its processes has used by then is read, the run settles, the resident and proportional memory of the program and its WebKit
 // processes is read, and the window is closed.
 import { execFile } from 'node:child_process';
 import { once } from 'node:events';
@@ -128,6 +128,23 @@ async function pssByKind(pid) {
   return kinds;
 }
 
+// CPU time (user + system) each part has used so far, in ms (to the kernel's tick): unlike
+// the wall clock, it hardly grows when other work shares the cores.
+async function cpuOf(root) {
+  const cpu = { ui: 0, network: 0, web: 0 };
+  for (const pid of await processTree(root)) {
+    try {
+      const stat = await readFile(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const role = processRole(await programName(pid), pid === root);
+      cpu[role] = (cpu[role] ?? 0) + (Number(fields[11]) + Number(fields[12])) * 1000 / ticksPerSecond;
+    } catch {
+      // The process ended meanwhile.
+    }
+  }
+  return cpu;
+}
+
 async function memoryOf(root) {
   const processes = [];
   for (const pid of await processTree(root)) {
@@ -167,6 +184,7 @@ async function oneRun(desktop, build, variant) {
     const start = await startedAtMs(program.pid);
     const [, ms] = await waitUntil(() => report.text.match(/^startup-ms (\d+)$/m),
       { timeoutMs: 60_000, intervalMs: 20, what: `the start-up report of the ${variant.label}` });
+    const cpuMs = await cpuOf(program.pid);
     await sleep(settleMs);
     const memory = await memoryOf(program.pid);
     await probe.stop();
@@ -175,6 +193,7 @@ async function oneRun(desktop, build, variant) {
     await Promise.race([exit, sleep(15_000)]);
     return {
       startupMs: Number(ms),
+      cpuMs,
       // Where the window first shows on screen, and when the dark background first shows there.
       shown: changes[0] ?? null,
       darkMs: changes.find((change) => change.color === darkBackground)?.ms ?? null,
@@ -250,8 +269,10 @@ export function summariseStartup(results) {
       kinds[role] = Object.fromEntries([...names].map((name) => [name, median(runs.map((run) =>
         mib(run.memory.filter((p) => p.role === role).reduce((sum, p) => sum + (p.kinds[name] ?? 0), 0))))]));
     }
+    const cpu = Object.fromEntries(['ui', 'network', 'web'].map((role) => [role, median(runs.map((run) => run.cpuMs[role] ?? 0))]));
     figures[key] = {
       runs: runs.length,
+      cpu,
       kinds,
       startup: { median: median(startup), range: range(startup) },
       shown: shown.length ? { median: median(shown), range: range(shown), of: shown.length } : null,
@@ -295,7 +316,7 @@ async function main() {
     console.log(`${variant.label.padEnd(13)} start-up ${f.startup.median} ms (${f.startup.range}), ${shown}${dark}` +
       `PSS ${f.pss.median.toFixed(1)} MiB (${f.pss.range}; ui ${f.byRole.ui.pss.toFixed(1)}, ` +
       `network ${f.byRole.network.pss.toFixed(1)}, web ${f.byRole.web.pss.toFixed(1)}), ` +
-      `RSS ${f.rss.median.toFixed(1)} MiB, first colour ${f.firstColours.map((c) => `#${c}`).join('/')}`);
+      `RSS ${f.rss.median.toFixed(1)} MiB, CPU to the report ui ${f.cpu.ui.toFixed(0)} / network ${f.cpu.network.toFixed(0)} / web ${f.cpu.web.toFixed(0)} ms, first colour ${f.firstColours.map((c) => `#${c}`).join('/')}`);
   }
   console.log('\nPSS MiB by what the mappings hold (medians): app / floor / default floor');
   for (const role of ['ui', 'network', 'web']) {
