@@ -10,7 +10,8 @@ import { describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 import {
-  appWindow, managerFrame, pageArea, processGone, screen, useDesktopApp, waitUntil, windowPid, windowState,
+  appWindow, late, managerFrame, pageArea, processGone, screen, unlessLate, useDesktopApp, waitUntil, windowPid,
+  windowState,
 } from './desktop.mjs';
 
 const testBinary = process.env.TALLYFOLD_APP_TEST_BINARY;
@@ -277,8 +278,8 @@ describe('the app window', { timeout: 600_000 }, () => {
     const exit = once(started, 'exit');
     await waitUntil(() => /^startup-ms \d+$/m.test(output), { timeoutMs: 60_000, what: 'the start-up report' });
     await app.x('wmctrl', '-i', '-c', await appWindow(app.desktop));
-    const [code] = await Promise.race([exit, sleep(15_000).then(() => ['still running'])]);
-    assert.equal(code, 0);
+    const ended = await unlessLate(exit, 15_000);
+    assert.equal(ended === late ? 'still running' : ended[0], 0);
   });
 
   test('without a display the app says so and exits with failure', async () => {

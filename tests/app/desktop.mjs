@@ -72,10 +72,25 @@ async function stopGroup(child) {
     }
   };
   signal('SIGTERM');
-  const timer = sleep(5_000).then(() => 'late');
-  if ((await Promise.race([exited, timer])) === 'late') {
+  if ((await unlessLate(exited, 5_000)) === late) {
     signal('SIGKILL');
-    await Promise.race([exited, sleep(2_000)]);
+    await unlessLate(exited, 2_000);
+  }
+}
+
+export const late = Symbol('late');
+
+/**
+ * Resolves as `promise` does, or to `late` after timeoutMs. The timer is cleared as soon
+ * as either settles: a pending one would keep the test file's process alive that long
+ * after its last test.
+ */
+export async function unlessLate(promise, timeoutMs) {
+  const done = new AbortController();
+  try {
+    return await Promise.race([promise, sleep(timeoutMs, late, { signal: done.signal })]);
+  } finally {
+    done.abort();
   }
 }
 
@@ -149,8 +164,9 @@ export async function startDesktop() {
     // xfwm4 keeps its settings on a session bus of its own.
     const { DBUS_SESSION_BUS_ADDRESS, ...wmEnv } = desktop.env;
     desktop.start('dbus-run-session', ['--', 'xfwm4', '--compositor=on'], { env: wmEnv });
+    // On a loaded machine the bus and xfwm4 have taken more than 15 s to come up.
     await waitUntil(async () => (await desktop.x('xprop', '-root', '_NET_SUPPORTING_WM_CHECK')).includes('window id'),
-      { timeoutMs: 15_000, what: 'the xfwm4 window manager' });
+      { timeoutMs: 60_000, what: 'the xfwm4 window manager' });
     return desktop;
   } catch (error) {
     await desktop.stop();
