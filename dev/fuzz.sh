@@ -21,4 +21,4 @@ cmake --build --preset sanitize --target "${harness}_fuzz" -j "$(nproc)"
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tallyfold-fuzz-$harness.XXXXXX")
 echo "Fuzzing $harness for $seconds s; new inputs go to $scratch/corpus, findings to $scratch/findings"
-bash fuzz/run-fuzzer.sh "build-sanitize/fuzz/${harness}_fuzz" "fuzz/corpus/$harness" "$scratch" "$seconds"
+bash fuzz/run-fuzzer.sh "build-sanitize/fuzz/${harness}_fuzz" "fuzz/corpus/$harness" "$scratch" "seconds=$seconds"
