@@ -88,3 +88,13 @@ export function bindBatchRun({ progress, bar, text, cancel, status, calc }) {
   };
   return run;
 }
+
+/**
+ * Calls `drop()` whenever the user empties the batch field `field`: a table of results
+ * for lines no longer there would read as theirs.
+ */
+export function dropWhenEmptied(field, drop) {
+  field.addEventListener('input', () => {
+    if (field.value === '') drop();
+  });
+}

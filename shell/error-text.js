@@ -28,9 +28,11 @@ export function bindErrorLine(element, keysByCode) {
       setText(element, translate(shownKey));
       element.hidden = false;
     },
-    // The last text stays in the hidden line.
+    // The hidden line keeps no text: a message of the last language or the last result
+    // would otherwise linger in the page (and in what is printed or read from it).
     hide() {
       shownKey = null;
+      setText(element, '');
       element.hidden = true;
     },
     redraw() {

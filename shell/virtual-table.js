@@ -15,11 +15,14 @@ const EXTRA_ROWS = 12;
 // since the scroll position is turned into a row with it.
 export const ROW_HEIGHT = 34;
 
+// Made as draw() leaves it for no rows, so that a table emptied again reads as one never filled.
 function spacer(table) {
   const section = document.createElement('tbody');
   section.className = 'tf-virtual-spacer';
   section.setAttribute('aria-hidden', 'true');
+  section.hidden = true;
   const row = section.insertRow();
+  row.style.height = '0px';
   const cell = row.insertCell();
   cell.colSpan = table.tHead?.rows[0]?.cells.length ?? 1;
   return section;
@@ -78,7 +81,10 @@ export function virtualTable(box, body) {
     count = rowCount;
     rowOf = rowAt;
     drawn = { first: -1, last: -1 };
-    table.setAttribute('aria-rowcount', String(rowCount + 1));
+    // An empty result is no table to count: the size goes with the last rows, as when
+    // none were ever shown.
+    if (rowCount === 0) table.removeAttribute('aria-rowcount');
+    else table.setAttribute('aria-rowcount', String(rowCount + 1));
     box.scrollTop = 0;
     draw();
   };

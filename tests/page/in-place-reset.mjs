@@ -5,7 +5,8 @@
 // module, about 0.8 s of CPU), and most tests of a tool open the same view with the same
 // "today" and storage as the test before. For those, the view's own Clear buttons empty
 // what the last test typed and computed (and drop what each view holds for Copy and
-// Export, which no snapshot of the page can see), and then the page must read exactly as
+// Export, which no snapshot of the page can see), its batch fields are emptied as a user
+// empties them (which takes their tables away), and then the page must read exactly as
 // it read right after its load: every element with its attributes, text, field values,
 // checks, selections and scroll offsets, the focus, the page's selection, its storage and
 // its clock. Anything else (another view visited, a language or theme switched, storage
@@ -27,6 +28,13 @@ export const CLEAR_BUTTONS = Object.freeze({
   allocate: ['allocClear'],
   iit: ['iitClear', 'iitBonusClear', 'iitLaborClear'],
   validate: ['validateIdClear', 'validateBankClear', 'validateCreditClear'],
+});
+
+/** For each view of CLEAR_BUTTONS with pasted columns: its batch fields, which no Clear empties. */
+export const BATCH_FIELDS = Object.freeze({
+  tax: ['taxBatchInput'],
+  format: ['formatBatchInput'],
+  iit: ['iitLaborBatchInput'],
 });
 
 /**
@@ -58,11 +66,11 @@ export function freshControls(page, viewId) {
 
 /**
  * Brings `viewId` back to its fresh load in the ways a user would: the language, the
- * tabs and toggles and selects, then its Clear buttons; takes away the toasts the last
- * test left, the focus and the page's selection.
+ * tabs and toggles and selects, then its Clear buttons and batch fields; takes away the
+ * toasts the last test left, the focus and the page's selection.
  */
 export function clearView(page, viewId, controls) {
-  return page.evaluate(({ ids, controls: fresh }) => {
+  return page.evaluate(({ ids, fields, controls: fresh }) => {
     const choose = (element) => element.dispatchEvent(new Event('change', { bubbles: true }));
     if (document.documentElement.lang !== fresh.lang) {
       const select = document.getElementById('localeSelect');
@@ -87,12 +95,18 @@ export function clearView(page, viewId, controls) {
       choose(select);
     }
     for (const id of ids) document.getElementById(id).click();
+    for (const id of fields) {
+      const field = document.getElementById(id);
+      if (field.value === '') continue;
+      field.value = '';
+      field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'deleteContentBackward' }));
+    }
     // A load shows the top of the page.
     for (const scroller of [document.scrollingElement, document.querySelector('main')]) scroller?.scrollTo(0, 0);
     document.getElementById('toastStack').replaceChildren();
     document.activeElement?.blur();
     getSelection().removeAllRanges();
-  }, { ids: CLEAR_BUTTONS[viewId], controls });
+  }, { ids: CLEAR_BUTTONS[viewId], fields: BATCH_FIELDS[viewId] ?? [], controls });
 }
 
 /**

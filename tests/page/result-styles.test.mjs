@@ -2,12 +2,12 @@
 // result lists whatever their markup, long values inside their card, and the success line.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useApp } from './harness.mjs';
+import { showView, useApp } from './harness.mjs';
 
 const app = useApp();
 
-const openView = (t, viewId, { theme = 'dark', viewport, fresh } = {}) =>
-  app.open(t, { view: viewId, storage: { 'tallyfold-theme': theme }, viewport, fresh });
+const openView = (t, viewId, { theme = 'dark', viewport } = {}) =>
+  app.open(t, { view: viewId, storage: { 'tallyfold-theme': theme }, viewport });
 
 // For every toggle row on screen: the pixels between it and the next thing below it.
 const gapsBelowToggles = (page) => page.$$eval('.view.active .tabs', (rows) => rows
@@ -28,8 +28,10 @@ test('every toggle row keeps the gap between fields to what follows it', async (
     ['tax', null], ['date-calc', null], ['date-calc', '[data-date-tab="due"]'], ['interest', null],
     ['loan', null], ['format', null], ['validate', null],
   ];
+  // One load; each view is then reached as a user reaches it, through the sidebar.
+  const page = await openView(t, cases[0][0]);
   for (const [viewId, tab] of cases) {
-    const page = await openView(t, viewId);
+    await showView(page, viewId);
     if (tab) await page.click(tab);
     const rows = await gapsBelowToggles(page);
     assert.ok(rows.length > 0, viewId);
@@ -47,21 +49,22 @@ const rowLook = (page, listId) => page.$eval(`#${listId} .meta-row`, (row) => {
 });
 
 test('result lists built from spans draw their labels like those built from dt and dd', async (t) => {
-  const dates = await openView(t, 'date-calc');
-  await dates.fill('#dateDiffStart', '2026-01-05');
-  await dates.fill('#dateDiffEnd', '2026-02-05');
-  await dates.click('#dateDiffCalc');
-  const definitionList = await rowLook(dates, 'dateDiffResultRows');
+  const page = await openView(t, 'date-calc');
+  await page.fill('#dateDiffStart', '2026-01-05');
+  await page.fill('#dateDiffEnd', '2026-02-05');
+  await page.click('#dateDiffCalc');
+  const definitionList = await rowLook(page, 'dateDiffResultRows');
   assert.notDeepEqual(definitionList.label, definitionList.value);
 
-  const tax = await openView(t, 'tax');
-  await tax.fill('#taxAmount', '1130');
-  await tax.click('#taxCalc');
-  // Beside the tax page, so a page of its own.
-  const iit = await openView(t, 'iit', { fresh: true });
-  await iit.fill('#iitGross', '15000');
-  await iit.click('#iitCalc');
-  for (const [page, listId] of [[tax, 'taxResultRows'], [iit, 'iitResultRows']]) {
+  // Each list read while its view is the one shown.
+  const spanLists = [
+    ['tax', { taxAmount: '1130' }, 'taxCalc', 'taxResultRows'],
+    ['iit', { iitGross: '15000' }, 'iitCalc', 'iitResultRows'],
+  ];
+  for (const [viewId, fields, calc, listId] of spanLists) {
+    await showView(page, viewId);
+    for (const [id, text] of Object.entries(fields)) await page.fill(`#${id}`, text);
+    await page.click(`#${calc}`);
     assert.equal(await page.$eval(`#${listId}`, (list) => list.tagName), 'DIV');
     const look = await rowLook(page, listId);
     assert.deepEqual(look.label, definitionList.label, listId);

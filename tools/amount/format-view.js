@@ -4,7 +4,7 @@ import { engine } from '/assets/shell/engine.js';
 import { bindSingleInputTool, byId, copyText, errorText, showToast, translate } from '/assets/shell/helpers.js';
 import { bindExportMenu, headerTexts, typedSheet } from '/assets/shell/table-export.js';
 import { batchCells, cellAt, cellEmpty } from '/assets/shell/batch-cells.js';
-import { bindBatchRun } from '/assets/shell/batch-run.js';
+import { bindBatchRun, dropWhenEmptied } from '/assets/shell/batch-run.js';
 import { virtualTable } from '/assets/shell/virtual-table.js';
 import { STRIP_ERRORS, THOUSANDS_ERRORS, UPPERCASE_ERRORS } from '/assets/tools/amount/amount-errors.js';
 
@@ -134,6 +134,13 @@ export function initFormat() {
   });
   byId('formatCalc').addEventListener('click', () => single.run());
   byId('formatBatchCalc').addEventListener('click', convertBatch);
+  dropWhenEmptied(batchInput, () => {
+    runBatch.stop();
+    heldBatch = batchCells('', 3);
+    shownRows = [];
+    batchTable.hidden = true;
+    showRows(0, drawnRow);
+  });
   byId('formatBatchCopy').addEventListener('click', copyBatch);
   // The copied results beside their line numbers and inputs, one row per pasted line; a
   // result stays the text it was formatted into.

@@ -171,7 +171,8 @@ export function initLoan() {
     charts.hidden = false;
   }
 
-  // The hidden table is emptied too, so a long schedule is not kept in the page.
+  // The hidden table is emptied too, head and all, so a long schedule is not kept in the
+  // page and no header of the last result's columns waits there for the next one.
   function drop() {
     held = null;
     eventFailure = null;
@@ -179,6 +180,7 @@ export function initLoan() {
     showRateNote(byId('loanRateNote'), null);
     skipped.replaceChildren();
     skipped.hidden = true;
+    table.tHead.replaceChildren();
     fillTableBody(table.tBodies[0], []);
     scheduleCard.hidden = true;
     charts.hidden = true;

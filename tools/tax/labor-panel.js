@@ -1,5 +1,6 @@
 // The one-off payments tab of the income tax view: the tax to withhold from one payment
 // for labour services, authorship or royalties, or from a pasted column of payments.
+import { dropWhenEmptied } from '/assets/shell/batch-run.js';
 import { engine } from '/assets/shell/engine.js';
 import { money, percent } from '/assets/shell/number-cells.js';
 import {
@@ -93,6 +94,10 @@ export function initLaborPanel() {
     errorLine.hidden = true;
   });
   byId('iitLaborBatchCalc').addEventListener('click', calculateBatch);
+  dropWhenEmptied(batchInput, () => {
+    heldBatch = null;
+    drawBatch();
+  });
   byId('iitLaborBatchCopy').addEventListener('click', () => {
     if (!heldBatch) {
       showToast(translate('toastNoResults'), { type: 'error' });

@@ -5,7 +5,7 @@ import { byId, chineseErrorText, copyText, setText, showRateNote, showToast, tra
 import { bindExportMenu, typedSheet } from '/assets/shell/table-export.js';
 import { tsvCells } from '/assets/tools/interest/tsv-cells.js';
 import { batchCells, cellAt, cellEmpty } from '/assets/shell/batch-cells.js';
-import { bindBatchRun } from '/assets/shell/batch-run.js';
+import { bindBatchRun, dropWhenEmptied } from '/assets/shell/batch-run.js';
 import { virtualTable } from '/assets/shell/virtual-table.js';
 import { ERROR_KEYS, errorMessage } from '/assets/tools/tax/price-tax-errors.js';
 
@@ -108,6 +108,11 @@ export function bindTaxBatch({ rates, currentMode }) {
   }
 
   byId('taxBatchCalc').addEventListener('click', calculateBatch);
+  dropWhenEmptied(batchInput, () => {
+    runBatch.stop();
+    holdBatch('');
+    showRateNote(batchRateNote, null);
+  });
   byId('taxBatchCopy').addEventListener('click', () => {
     const text = batchCopyText();
     if (text === '') {

@@ -152,6 +152,20 @@ test('only empty lines hide the table, and Copy then says there are no results',
   assert.deepEqual(await page.$$eval('.toast', (toasts) => toasts.map((toast) => [toast.className.includes('toast-error'), toast.textContent])), [[true, '暂无结果']]);
 });
 
+test('emptying the batch field takes the table away, and Copy then says there are no results', async (t) => {
+  const page = await openFormat(t);
+  await batch(page, '1000\n2000');
+  assert.equal((await tableRows(page)).length, 2);
+  await page.fill('#formatBatchInput', '');
+  assert.deepEqual(await tableRows(page), []);
+  assert.equal((await visible(page)).formatBatchTable, false);
+  // Nor does it tell a screen reader of rows it no longer has.
+  assert.equal(await page.getAttribute('#formatBatchResults', 'aria-rowcount'), null);
+  await page.click('#formatBatchCopy');
+  await page.waitForSelector('.toast');
+  assert.deepEqual(await page.$$eval('.toast', (toasts) => toasts.map((toast) => [toast.className.includes('toast-error'), toast.textContent])), [[true, '暂无结果']]);
+});
+
 test('markup in pasted lines is shown literally', async (t) => {
   const page = await openFormat(t);
   const dialogs = [];

@@ -95,6 +95,27 @@ test('the mode tabs do not recompute, and the mode survives Clear', async (t) =>
   await assertCopiesNothing(assert, page, 'loanCopyTsv');
 });
 
+test('Clear leaves nothing of the last result or message in the page, the schedule\'s header included', async (t) => {
+  const page = await open(t);
+  const left = () => page.evaluate(() => ({
+    head: document.querySelector('#loanScheduleTable thead').childElementCount,
+    body: document.querySelector('#loanScheduleTable tbody').childElementCount,
+    error: document.getElementById('loanError').textContent,
+  }));
+  await fillFields(page, { loanFirstDate: '2027-01-15' });
+  await calculate(page, '10000', '6', '12');
+  assert.equal(await page.$$eval('#loanScheduleTable th', (cells) => cells.length), 6);
+  await page.click('#loanClear');
+  assert.deepEqual(await left(), { head: 0, body: 0, error: '' });
+  await calculate(page, '10000', '6', '');
+  assert.equal(await shownError(page, 'loanError'), '请输入有效期数（月）');
+  await page.click('#loanClear');
+  assert.deepEqual(await left(), { head: 0, body: 0, error: '' });
+  await calculate(page, '10000', '6', '12');
+  assert.deepEqual(await page.$$eval('#loanScheduleTable th', (cells) => cells.map((cell) => cell.textContent)),
+    ['期数', '月供', '本金', '利息', '剩余本金']);
+});
+
 test('Copy schedule copies the table with the Chinese header in both languages', async (t) => {
   const page = await open(t);
   await assertCopiesNothing(assert, page, 'loanCopyTsv');

@@ -156,3 +156,15 @@ test('a batch of another kind, and a batch of empty lines, replace the last tabl
   assert.deepEqual(await page.evaluate(() => ['iitLaborSingle', 'iitLaborResultCard', 'iitLaborBatch']
     .map((id) => document.getElementById(id).hidden)), [true, true, false]);
 });
+
+test('emptying the batch field takes the table away, and Copy then says there are no results', async (t) => {
+  const page = await openLabor(t, { clock: 'paused' });
+  await page.click('[data-iit-labor-tab="batch"]');
+  await page.fill('#iitLaborBatchInput', '5000');
+  await page.click('#iitLaborBatchCalc');
+  assert.equal((await batchTable(page)).length, 1);
+  await page.fill('#iitLaborBatchInput', '');
+  assert.equal(await batchTable(page), null);
+  await page.click('#iitLaborBatchCopy');
+  assert.deepEqual(await takeToasts(page), ['暂无结果']);
+});

@@ -291,6 +291,26 @@ test('the tabs show one card each; the batch table only with held rows', async (
   assert.deepEqual(await nextToast(page), { text: '暂无结果', error: true });
 });
 
+test('emptying the batch field takes its table and rate note away, and Copy then says there are no results', async (t) => {
+  const page = await openTax(t);
+  await chooseRate(page, '1');
+  await page.click('[data-tax-tab="batch"]');
+  await page.fill('#taxBatchInput', '1000');
+  await page.click('#taxBatchCalc');
+  assert.equal((await batchRows(page)).length, 1);
+  assert.equal(await page.isVisible('#taxBatchRateNote'), true);
+  // A column of blank lines is still a column: only an empty field drops the result.
+  await page.fill('#taxBatchInput', '\n ');
+  assert.equal((await batchRows(page)).length, 1);
+  await page.fill('#taxBatchInput', '');
+  assert.deepEqual(await batchRows(page), []);
+  assert.deepEqual(await page.evaluate(() => ['taxBatchTable', 'taxBatchRateNote'].map((id) => document.getElementById(id).hidden)),
+    [true, true]);
+  assert.equal(await page.getAttribute('#taxBatchTable table', 'aria-rowcount'), null);
+  await page.click('#taxBatchCopy');
+  assert.deepEqual(await nextToast(page), { text: '暂无结果', error: true });
+});
+
 const PASTED = '1130\r\n1000,6%\r\n2000\t13%\r\nabc\r\n1000,\r\n1,130\r\n500;9\r\n1000，0.06\r\n\r\n300 ; 1';
 
 test('a pasted column gives one table row per line, failures spanning four columns', async (t) => {
