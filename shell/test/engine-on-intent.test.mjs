@@ -8,11 +8,12 @@ const app = useApp();
 
 const ENGINE_FILE = '**/assets/engine/tallyfold-engine.wasm';
 
-// A page of its own, loaded and ready, counting the engine's fetches.
-async function openIdle(t) {
+// The app loaded and ready, counting the engine's fetches; with `fresh` on a page of its
+// own, which no pointer has been over yet.
+async function openIdle(t, { fresh = false } = {}) {
   let fetches = 0;
   const page = await app.open(t, {
-    fresh: true,
+    fresh,
     prepare: (fresh) => fresh.route(ENGINE_FILE, (route) => {
       fetches += 1;
       return route.continue();
@@ -61,6 +62,9 @@ test('the pointer moving over the navigation or a tool card, the focus there, or
   };
   for (const [sign, give] of Object.entries(signs)) {
     const page = await openIdle(t);
+    // Nothing left of the last sign (the pointer where it was) has started it already.
+    await settle(page);
+    assert.deepEqual({ check: await engineCheck(page), fetches: page.engineFetches() }, { check: null, fetches: 0 }, sign);
     await give(page);
     await waitForEngine(page);
     assert.equal(page.engineFetches(), 1, sign);
@@ -69,7 +73,7 @@ test('the pointer moving over the navigation or a tool card, the focus there, or
 });
 
 test('a pointer at rest where the window opens, or moving over the view, does not start the engine', async (t) => {
-  const page = await openIdle(t);
+  const page = await openIdle(t, { fresh: true });
   const card = await centre(page, '#view-home [data-goto="rmb"]');
   // Its first position: where it happened to be when the window came up.
   await page.mouse.move(card.x, card.y);
@@ -87,8 +91,7 @@ test('a tool opened while the engine loads says so, and what was typed meanwhile
     release = resolve;
   });
   const page = await app.open(t, {
-    fresh: true,
-    prepare: (fresh) => fresh.route(ENGINE_FILE, async (route) => {
+    prepare: (shared) => shared.route(ENGINE_FILE, async (route) => {
       await held;
       await route.continue();
     }),
