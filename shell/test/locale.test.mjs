@@ -65,13 +65,13 @@ test('a first start is Chinese, and choosing English changes every bound text at
 
 test('the start-up fires "localechange" once with the stored language', async (t) => {
   for (const [storage, expected] of [[{ 'tallyfold-locale': 'en' }, 'en'], [{ 'tallyfold-locale': 'zh' }, 'zh'], [{}, 'zh']]) {
-    const page = await app.open(t, { storage });
-    await page.addInitScript(() => {
-      window.localeEvents = [];
-      document.addEventListener('localechange', (event) => window.localeEvents.push(event.detail));
+    const page = await app.open(t, {
+      storage,
+      prepare: (shared) => shared.addInitScript(() => {
+        window.localeEvents = [];
+        document.addEventListener('localechange', (event) => window.localeEvents.push(event.detail));
+      }),
     });
-    await page.reload();
-    await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
     assert.deepEqual(await page.evaluate(() => [window.localeEvents, document.documentElement.lang, document.title]),
       [[expected], expected === 'en' ? 'en' : 'zh-CN', 'Tallyfold'], JSON.stringify(storage));
   }

@@ -72,13 +72,15 @@ test('the host hears the page background of the stored theme at start and of eve
 
 // The page background in the first animation frame, which comes before the first paint.
 async function firstFrameBackground(t, storage) {
-  const page = await app.open(t, { storage, clock: 'none' });
-  await page.addInitScript(() => {
-    requestAnimationFrame(() => {
-      window.firstFrameBackground = getComputedStyle(document.documentElement).getPropertyValue('--bg').trim();
-    });
+  const page = await app.open(t, {
+    storage,
+    clock: 'none',
+    prepare: (shared) => shared.addInitScript(() => {
+      requestAnimationFrame(() => {
+        window.firstFrameBackground = getComputedStyle(document.documentElement).getPropertyValue('--bg').trim();
+      });
+    }),
   });
-  await page.reload();
   await page.waitForFunction(() => window.firstFrameBackground);
   return page.evaluate(() => window.firstFrameBackground);
 }
