@@ -14,7 +14,7 @@ async function openIdle(t, { fresh = false } = {}) {
   let fetches = 0;
   const page = await app.open(t, {
     fresh,
-    prepare: (fresh) => fresh.route(ENGINE_FILE, (route) => {
+    prepare: (page) => page.route(ENGINE_FILE, (route) => {
       fetches += 1;
       return route.continue();
     }),
@@ -119,8 +119,7 @@ test('a button pressed or Enter typed while the engine loads is answered once th
       release = resolve;
     });
     const page = await app.open(t, {
-      fresh: true,
-      prepare: (fresh) => fresh.route(ENGINE_FILE, async (route) => {
+      prepare: (shared) => shared.route(ENGINE_FILE, async (route) => {
         await held;
         await route.continue();
       }),
