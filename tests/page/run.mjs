@@ -26,14 +26,16 @@ const CONCURRENCY = 2;
 // has nothing to do. durations.mjs shows which files these are.
 const SLOWEST_FIRST = [
   'shell/test/long-batch.test.mjs',
-  'shell/test/table-export.test.mjs',
-  'shell/test/theme.test.mjs',
-  'shell/test/window-chrome.test.mjs',
   'tools/interest/test/loan-view.test.mjs',
-  'calendar/ui/test/calendar-view.test.mjs',
   'tools/tax/test/tax-view.test.mjs',
-  'shell/test/context-menu.test.mjs',
+  'calendar/ui/test/calendar-view.test.mjs',
   'calendar/ui/test/date-picker.test.mjs',
+  'tools/interest/test/interest-view.test.mjs',
+  'tools/dates/test/date-calc-view.test.mjs',
+  'shell/test/table-export.test.mjs',
+  'calendar/ui/test/settings-view.test.mjs',
+  'tools/interest/test/depreciation-view.test.mjs',
+  'tools/tax/test/iit-view.test.mjs',
 ];
 const rank = (file) => {
   const index = SLOWEST_FIRST.findIndex((slow) => file.endsWith(slow));
