@@ -55,7 +55,10 @@ RowStep regularRow(LoanState& state, int period) {
   const bool settled = period == state.last || roundTo(state.balance - principalPart) <= 0;
   if (settled) principalPart = roundTo(state.balance);
   const double paid = equalPayment && !settled ? state.payment : roundTo(principalPart + interest);
-  state.balance = balanceAfter(state.balance, principalPart);
+  // A settling row repays all that is owed. Where a double holds cents only to a fraction
+  // (near 7e13), the balance and its rounding can differ by that fraction, and taking one
+  // from the other would leave a cent standing after the last row.
+  state.balance = settled ? 0 : balanceAfter(state.balance, principalPart);
   return {{period, paid, principalPart, interest, state.balance, false}, settled};
 }
 

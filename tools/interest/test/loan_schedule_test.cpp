@@ -147,6 +147,18 @@ TEST(LoanSchedules, OneMonthRepaysTheRoundedPrincipalWithOneMonthsInterest) {
   }
 }
 
+// Near 7e13 a double holds an amount only to a 128th of a unit: the principal typed with
+// four decimals and its rounding to cents differ by that 128th, which once rounded was
+// left owing 0.01 after the last row.
+TEST(LoanSchedules, TheSettlingRowLeavesNothingOwedWhereCentsAreNotHeldExactly) {
+  for (auto schedule : {&equalPaymentSchedule, &equalPrincipalSchedule}) {
+    const Result<LoanPlan> result = schedule("69900000100000.9816", "4", "1");
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->schedule.back().balance, 0);
+    EXPECT_EQ(result->schedule.back().principal, result->principal);
+  }
+}
+
 // Golden figures of a 30-year mortgage, computed by the same steps in JavaScript.
 TEST(LoanSchedules, ThirtyYearMortgageAgreesWithTheStepsComputedInJavaScript) {
   const Result<LoanPlan> payment = equalPaymentSchedule("1,000,000", "4.9", "360");
