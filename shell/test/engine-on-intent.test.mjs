@@ -85,7 +85,8 @@ test('a pointer at rest where the window opens, or moving over the view, does no
   assert.equal(page.engineFetches(), 0);
 });
 
-test('a tool opened while the engine loads says so, and what was typed meanwhile gets its result', async (t) => {
+// The app with the engine's file held back until `release()` is called.
+async function openWithEngineHeld(t) {
   let release;
   const held = new Promise((resolve) => {
     release = resolve;
@@ -96,6 +97,11 @@ test('a tool opened while the engine loads says so, and what was typed meanwhile
       await route.continue();
     }),
   });
+  return { page, release };
+}
+
+test('a tool opened while the engine loads says so, and what was typed meanwhile gets its result', async (t) => {
+  const { page, release } = await openWithEngineHeld(t);
   await page.evaluate(() => document.querySelector('.sidebar [data-view="rmb-reverse"]').click());
   assert.equal(await page.$eval('#view-rmb-reverse', (view) => view.getAttribute('aria-busy')), 'true');
   await page.fill('#rmbRevInput', '壹拾圆伍角');
@@ -114,16 +120,7 @@ test('a button pressed or Enter typed while the engine loads is answered once th
     { name: 'Enter in the field', act: (page) => page.press('#formatInput', 'Enter') },
   ];
   for (const { name, act } of cases) {
-    let release;
-    const held = new Promise((resolve) => {
-      release = resolve;
-    });
-    const page = await app.open(t, {
-      prepare: (shared) => shared.route(ENGINE_FILE, async (route) => {
-        await held;
-        await route.continue();
-      }),
-    });
+    const { page, release } = await openWithEngineHeld(t);
     await page.evaluate(() => {
       window.printed = 0;
       window.print = () => { window.printed += 1; };
