@@ -1,6 +1,7 @@
-// The title bar and the sidebar draw the abacus from copies of /logo.svg kept in the
-// document (as a picture it would load a document of its own while the first frame is
-// made): each copy stays the file's drawing, and both show it and take presses as a whole.
+// The title bar and the sidebar draw the abacus from one copy of /logo.svg kept in the
+// document as a symbol (as a picture it would load a document of its own while the first
+// frame is made): the copy stays the file's drawing, and both show it and take presses as
+// a whole.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
@@ -18,8 +19,8 @@ const drawing = (markup) => markup
   .replace(/> </g, '><')
   .trim();
 
-// The file's drawing with each bead written out where the file places its copies: a copy
-// in the document names nothing, so that the page stays one file where it must.
+// The file's drawing with each bead written out where the file places its copies, so that
+// the document's copy needs no second symbol.
 function writtenOut(svg) {
   const bead = svg.match(/<g id="bead">([\s\S]*?)<\/g>/)[1];
   return svg
@@ -27,13 +28,16 @@ function writtenOut(svg) {
     .replace(/<use href="#bead" x="([^"]+)" y="([^"]+)"\/>/g, (_, x, y) => `<g transform="translate(${x} ${y})">${bead}</g>`);
 }
 
-test('the logos drawn in the document are the drawing of /logo.svg, in its box', async () => {
+test('the logo drawn in the document is the drawing of /logo.svg, in its box, used by the title bar and the sidebar', async () => {
   const html = await readFile(path.join(pageRoot, 'index.html'), 'utf8');
   const svg = await readFile(path.join(pageRoot, 'logo.svg'), 'utf8');
   const [, fileBox, file] = svg.match(/<svg\b[^>]*\bviewBox="([^"]+)"[^>]*>([\s\S]*)<\/svg>/);
-  const copies = [...html.matchAll(/<svg class="(\S+-logo)"[^>]*\bviewBox="([^"]+)"[^>]*>([\s\S]*?)<\/svg>/g)];
-  assert.deepEqual(copies.map(([, name, box]) => [name, box]), [['titlebar-logo', fileBox], ['sidebar-logo', fileBox]]);
-  for (const [, name, , copy] of copies) assert.equal(drawing(copy), drawing(writtenOut(file)), name);
+  const symbols = [...html.matchAll(/<symbol id="tallyfold-logo" viewBox="([^"]+)">([\s\S]*?)<\/symbol>/g)];
+  assert.deepEqual(symbols.map(([, box]) => box), [fileBox]);
+  assert.equal(drawing(symbols[0][2]), drawing(writtenOut(file)));
+  const uses = [...html.matchAll(/<svg class="(\S+-logo)"[^>]*\bviewBox="([^"]+)"[^>]*>([\s\S]*?)<\/svg>/g)];
+  assert.deepEqual(uses.map(([, name, box, inner]) => [name, box, inner]),
+    [['titlebar-logo', fileBox, '<use href="#tallyfold-logo"/>'], ['sidebar-logo', fileBox, '<use href="#tallyfold-logo"/>']]);
 });
 
 test('the title bar and the sidebar show the logo at their sizes; a press on the title bar\'s drawing lands on the logo', async (t) => {

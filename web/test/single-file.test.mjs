@@ -43,7 +43,8 @@ const clipboardOf = (page) => ({
 
 test('the single file is one document: no script, style sheet or image is named by address', async () => {
   const html = await readFile(singleFile, 'utf8');
-  assert.deepEqual(html.match(/\s(?:src|href)="(?!data:)[^"]*"/g), null);
+  // A reference within the document (#…) loads nothing.
+  assert.deepEqual(html.match(/\s(?:src|href)="(?!data:|#)[^"]*"/g), null);
   const policy = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
   assert.match(policy, /^default-src 'none'; /);
   assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|https?:|\*/);
