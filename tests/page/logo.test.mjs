@@ -19,14 +19,8 @@ const drawing = (markup) => markup
   .replace(/> </g, '><')
   .trim();
 
-// The file's drawing with each bead written out where the file places its copies, so that
-// the document's copy needs no second symbol.
-function writtenOut(svg) {
-  const bead = svg.match(/<g id="bead">([\s\S]*?)<\/g>/)[1];
-  return svg
-    .replace(/<defs>[\s\S]*?<\/defs>/, '')
-    .replace(/<use href="#bead" x="([^"]+)" y="([^"]+)"\/>/g, (_, x, y) => `<g transform="translate(${x} ${y})">${bead}</g>`);
-}
+// The file's drawing as the document names it: its bead's id is the logo's own there.
+const inDocument = (svg) => svg.replaceAll('#bead"', '#tallyfold-logo-bead"').replace('id="bead"', 'id="tallyfold-logo-bead"');
 
 test('the logo drawn in the document is the drawing of /logo.svg, in its box, used by the title bar and the sidebar', async () => {
   const html = await readFile(path.join(pageRoot, 'index.html'), 'utf8');
@@ -34,7 +28,7 @@ test('the logo drawn in the document is the drawing of /logo.svg, in its box, us
   const [, fileBox, file] = svg.match(/<svg\b[^>]*\bviewBox="([^"]+)"[^>]*>([\s\S]*)<\/svg>/);
   const symbols = [...html.matchAll(/<symbol id="tallyfold-logo" viewBox="([^"]+)">([\s\S]*?)<\/symbol>/g)];
   assert.deepEqual(symbols.map(([, box]) => box), [fileBox]);
-  assert.equal(drawing(symbols[0][2]), drawing(writtenOut(file)));
+  assert.equal(drawing(symbols[0][2]), drawing(inDocument(file)));
   const uses = [...html.matchAll(/<svg class="(\S+-logo)"[^>]*\bviewBox="([^"]+)"[^>]*>([\s\S]*?)<\/svg>/g)];
   assert.deepEqual(uses.map(([, name, box, inner]) => [name, box, inner]),
     [['titlebar-logo', fileBox, '<use href="#tallyfold-logo"/>'], ['sidebar-logo', fileBox, '<use href="#tallyfold-logo"/>']]);
